@@ -1,0 +1,6 @@
+// The input data file reader: sections from the line after the tag to "END".
+#pragma once
+
+namespace nelvo {
+void Read_Input_Data();
+}

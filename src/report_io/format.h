@@ -1,0 +1,60 @@
+// The one edit-descriptor formatter of the engine. Every line of the report, the
+// runtime message file and the plot file is built through these functions or the
+// Line builder below; nothing else formats numbers for those files.
+//
+// Forms follow the Fortran run-time library: the digits are the correctly
+// rounded decimal form of the binary value (ties to even), a value too wide for
+// its field fills the field with asterisks, F keeps a zero before the point only
+// when the field has room for it, ES has one non-zero digit before the point and
+// an exponent like E+02 (three exponent digits without the "E" above 99).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nelvo {
+
+// Iw (w = 0: I0, minimal width); m > 0 gives Iw.m (at least m digits).
+std::string Fmt_I(int64_t value, int w, int m = 0);
+// Fw.d (w = 0: F0.d, minimal width). `decimal` is the decimal character.
+std::string Fmt_F(double value, int w, int d, char decimal = '.');
+// ESw.d
+std::string Fmt_ES(double value, int w, int d, char decimal = '.');
+// Lw: T or F right-aligned in w columns.
+std::string Fmt_L(bool value, int w);
+// Aw: the text cut to w or right-aligned after blanks (Fortran output rule);
+// w < 0 writes the text as it is (A without a width).
+std::string Fmt_A(std::string_view text, int w = -1);
+
+class Out_File;
+
+// One output record built item by item, in the notation of the line layouts:
+//   Line(report).A("Depth = ").F(x, 12, 4).X(2).A(unit).end();
+// `T(c)` moves to column c counted from where this write began (the start of
+// the line, or the end of a line left open by a previous `open()`).
+// `end()` writes the record and closes the line ("/"); `open()` writes it and
+// leaves the line open ("$"), so the next write continues it.
+class Line {
+ public:
+  explicit Line(Out_File& file);
+  Line& A(std::string_view text, int w = -1);
+  Line& I(int64_t value, int w, int m = 0);
+  Line& F(double value, int w, int d);
+  Line& ES(double value, int w, int d);
+  Line& L(bool value, int w);
+  Line& X(int n);
+  Line& T(int column);
+  void end();
+  void open();
+  const std::string& text() const { return buf_; }
+
+ private:
+  void put(const std::string& s);
+  Out_File& file_;
+  std::string buf_;
+  size_t pos_ = 0;
+  char decimal_;
+};
+
+}  // namespace nelvo

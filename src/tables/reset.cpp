@@ -1,0 +1,22 @@
+// Per-call reset. The options of the OPTIONS section and the input tables are
+// deliberately not cleared here: an input that omits an option keeps the
+// previous call's value, and readers clear only what they overwrite.
+#include "tables/reset.h"
+
+#include "tables/run_state.h"
+
+namespace nelvo {
+
+void Reset_Per_Call_State() {
+  Run_State.i_Error_Number = 0;
+  Run_State.i_Warning_Count.fill(0);
+  Run_State.i_Warning_Last_Count = 0;
+  Run_State.i_Warning_List.fill(0);
+  Run_State.b_Warning_Printed.fill(0);
+  Run_State.SectionAnalysisEndTime = 0.0;
+  J_SoftClay = 0.5;
+  // Later subsystems add their per-call resets here (options that are reset per
+  // call, node deflections, per-case result tables, layering flags).
+}
+
+}  // namespace nelvo

@@ -275,7 +275,10 @@ int32_t Run_LGO(int32_t /*a: no effect on the run*/, int32_t b) {
   Reset_Per_Call_State();
 
   Run_Steps();
+  return End_Run();
+}
 
+int32_t End_Run() {
   const bool summary_ran = Run_State.i_Warning_Last_Count > 0;
   Common_End();
   return Result_Status(summary_ran);

@@ -3,6 +3,7 @@
 // previous call's value, and readers clear only what they overwrite.
 #include "tables/reset.h"
 
+#include "tables/run_options.h"
 #include "tables/run_state.h"
 
 namespace nelvo {
@@ -15,6 +16,12 @@ void Reset_Per_Call_State() {
   Run_State.b_Warning_Printed.fill(0);
   Run_State.SectionAnalysisEndTime = 0.0;
   J_SoftClay = 0.5;
+  // Report variants and static loading hold only for the call whose input asks
+  // for them.
+  Run_Options.b_PrintSummaryOnly = 0;
+  Run_Options.b_PrintMPhiDetails = -1;
+  Run_Options.b_PrintNarrowReport = 0;
+  Run_Options.b_CyclicLoading = 0;
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

@@ -2,6 +2,7 @@
 // Line 1, and the analysis branches as far as they are built.
 #include "engine/errors.h"
 #include "engine/lgo.h"
+#include "input/convert_units.h"
 #include "report_io/files.h"
 #include "report_io/plot_records.h"
 #include "report_io/unit_labels.h"
@@ -22,7 +23,14 @@ void Run_Analysis_After_Reading() {
       .Int(Run_Options.IUNITS)
       .Int(Run_Options.b_ComputeKmatrix ? 1 : 0)
       .Label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
-  // The echo, the conversion and the analyses join here as they are built.
+  // The layer tops and the echo of the input (which reads input units) come
+  // here, before the conversion.
+  if (Run_Options.IUNITS == i_Units_USCS)
+    Convert_Input_Units_US();
+  else
+    Convert_Input_Units_SI();
+  if (Error_Set()) return;
+  // The analyses join here as they are built.
   Message_File().Write_Line("The analysis stages after reading the input are not available in this build.");
   Record_Error_Code("RUN00999", 999);
 }

@@ -82,6 +82,13 @@ std::string Printable_Text(std::string_view text, size_t max_len) {
 
 void Report_End_Of_File(Read_Where where) {
   const int line = Input_Line_Number();
+  if (where.section.empty()) {
+    Report_Input_Error(24,
+                       "The input data file ended after its line " + Fmt_I(line, 0) +
+                           " without the line END that closes the input data.",
+                       "End the input data file with the line END, written from column 1.");
+    return;
+  }
   Report_Input_Error(24,
                      "The input data file ended after its line " + Fmt_I(line, 0) + " while section " +
                          std::string(where.section) + " was being read (" + std::string(where.what) +
@@ -91,10 +98,7 @@ void Report_End_Of_File(Read_Where where) {
 }
 
 bool Free_Format_Read::Next_Token(std::string_view& token) {
-  if (failed_ || Error_Set()) {
-    failed_ = true;
-    return false;
-  }
+  if (failed_) return false;
   bool need_line = !started_;
   while (true) {
     if (!need_line) {
@@ -173,7 +177,6 @@ bool Free_Format_Read::Next_Word(std::string& word, size_t max_len) {
 }
 
 bool Read_Text_Line(Read_Where where, std::string& line) {
-  if (Error_Set()) return false;
   if (!Input_Read_Line(line)) {
     Report_End_Of_File(where);
     return false;

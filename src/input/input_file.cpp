@@ -9,6 +9,7 @@ namespace {
 struct Input_File_State {
   FILE* fp = nullptr;
   int line_number = 0;
+  std::string last_line;  // the line last read, as Input_Read_Line returned it
 };
 Input_File_State Input_File;  // the one input data file of the library
 Input_File_State& state() { return Input_File; }
@@ -18,6 +19,7 @@ bool Open_Input_File(const std::string& path) {
   Close_Input_File();
   state().fp = std::fopen(path.c_str(), "rb");
   state().line_number = 0;
+  state().last_line.clear();
   return state().fp != nullptr;
 }
 
@@ -40,9 +42,12 @@ bool Input_Read_Line(std::string& line) {
   if (!line.empty() && line.back() == '\r' && line.size() <= kInputLineLength + 1) line.pop_back();
   if (line.size() > kInputLineLength) line.resize(kInputLineLength);
   ++state().line_number;
+  state().last_line = line;
   return true;
 }
 
 int Input_Line_Number() { return state().line_number; }
+
+const std::string& Input_Last_Line() { return state().last_line; }
 
 }  // namespace nelvo

@@ -14,5 +14,8 @@ void Close_Input_File();
 bool Input_Read_Line(std::string& line);
 // Number of the line last read (1 = the tag line).
 int Input_Line_Number();
+// The line last read (cut to 256 columns, not padded), for error blocks that
+// quote a data line after its values were taken.
+const std::string& Input_Last_Line();
 
 }  // namespace nelvo

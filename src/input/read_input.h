@@ -1,6 +1,14 @@
 // The input data file reader: sections from the line after the tag to "END".
 #pragma once
 
+#include <string>
+
 namespace nelvo {
+
 void Read_Input_Data();
-}
+
+// The block of an unrecognised or out-of-order line (input error 99), written to
+// the report and the runtime message file; the caller records the error.
+void Write_Unrecognized_Line_Block(const std::string& line256);
+
+}  // namespace nelvo

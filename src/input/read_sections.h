@@ -4,4 +4,7 @@
 
 namespace nelvo {
 void Read_Sections();
+// The shape lines of an elastic section with a moment capacity (type 12), for
+// section Run_State.i_Section.
+void Read_Elastic_Plastic_Section();
 }

@@ -67,6 +67,10 @@ bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
 
 }  // namespace
 
+bool Strand_Size_Known(int strand_type, int size) {
+  return strand_type >= 0 && strand_type <= 5 && size >= 0 && size < kStrandTypes[strand_type].num_sizes;
+}
+
 void Set_Strand_Properties(int i, int strand_type, int size) {
   if (strand_type < 0 || strand_type > 5) return;
   const int s = Run_State.i_Section;

@@ -9,6 +9,8 @@ namespace nelvo {
 // A type outside 0..5 sets nothing; a size outside the type's list sets the
 // type's fpu and modulus only (deformed bars: neither fpu nor size values).
 void Set_Strand_Properties(int i, int strand_type, int size);
+// True when the catalogue lists the size code for the strand type.
+bool Strand_Size_Known(int strand_type, int size);
 
 // Copies the strand data of the section into Section_Work, selects the steel
 // law of the strand type and writes the strand details and geometry blocks.

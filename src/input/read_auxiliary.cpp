@@ -1,0 +1,278 @@
+// The small optional sections: tip shear, pile batter and ground slope, group
+// effect factors, soil movements, depths of printed p-y curves, and the control
+// data of the pile-head stiffness matrix, pushover and buckling analyses.
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/errors.h"
+#include "input/free_format.h"
+#include "input/section_readers.h"
+#include "report_io/files.h"
+#include "report_io/format.h"
+#include "tables/input_controls.h"
+#include "tables/load_cases.h"
+#include "tables/run_options.h"
+#include "tables/run_state.h"
+#include "tables/soil_layers.h"
+
+namespace nelvo {
+
+namespace {
+
+// The stiffness, pushover and buckling analyses hold at most 101 points or
+// loads: the report line of the count is followed by input error 32, since the
+// analyses cannot run with more.
+bool Check_Step_Count(std::string_view section, std::string_view what, int n, const std::string& problem) {
+  if (n <= kMaxControlSteps) return true;
+  Report_File().Write_Line("**** INPUT ERROR ****");
+  Report_File().Blank_Lines(1);
+  Report_File().Write_Line(problem);
+  return Check_Count({section, what}, n, kMaxControlSteps, what);
+}
+
+// One soil-movement profile c: count line (2..100), then item, depth (ft / m),
+// movement (in / mm) per line. SI movements are kept in metres.
+bool Read_Soil_Movement_Profile(int c) {
+  constexpr std::string_view kSection = "SOIL MOVEMENTS";
+  int m = 0;
+  if (!Read_Values({kSection, "number of soil movement points"}, m)) return false;
+  if (m < kMinSoilMovePoints || m > kMaxSoilMovePoints) {
+    const std::initializer_list<std::string_view> lines = {
+        "**** Input Data Error No. 53 ****", "",
+        "Number of lines specified for soil movement data = " + Fmt_I(m, 0),
+        "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
+    for (auto l : lines) Message_File().Write_Line(l);
+    for (auto l : lines) Report_File().Write_Line(l);
+    Record_Error_Code("INP00053", 153);
+    return false;
+  }
+  Soil_Movements.i_SoilMove_NPts[c] = m;
+  for (int i = 1; i <= m; ++i) {
+    int item = 0;
+    double depth = 0.0, move = 0.0;
+    if (!Read_Values({kSection, "soil movement point line"}, item, depth, move)) return false;
+    Soil_Movements.SoilMove_Depth[i][c] = depth;
+    Soil_Movements.SoilMove_Y[i][c] = Run_Options.IUNITS == i_Units_SI ? move / 1000.0 : move;
+  }
+  return true;
+}
+
+}  // namespace
+
+// TIP SHEAR:
+//   number of points n (<= 52)
+//   n lines: item, tip displacement, tip shear force
+void Read_Tip_Shear() {
+  constexpr std::string_view kSection = "TIP SHEAR";
+  int n = 0;
+  if (!Read_Values({kSection, "number of tip shear points"}, n)) return;
+  if (!Check_Count({kSection, "number of tip shear points"}, n, kMaxTipShearPoints, "number of tip shear points"))
+    return;
+  Tip_Shear_Curve.i_TipShear_NPts = n;
+  if (n < 1) return;
+  Message_File().Write_Line("Reading tip shear data");
+  for (int i = 1; i <= n; ++i) {
+    int item = 0;
+    double y = 0.0, v = 0.0;
+    if (!Read_Values({kSection, "tip shear point line"}, item, y, v)) return;
+    Tip_Shear_Curve.TipShear_Y[i] = y;
+    Tip_Shear_Curve.TipShear_V[i] = v;
+  }
+}
+
+// PILE BATTER AND SLOPE:
+//   ground slope angle (degrees)
+//   pile batter angle (degrees)
+void Read_Batter_And_Slope() {
+  constexpr std::string_view kSection = "PILE BATTER AND SLOPE";
+  double slope = 0.0, batter = 0.0;
+  if (!Read_Values({kSection, "ground slope angle"}, slope)) return;
+  if (!Read_Values({kSection, "pile batter angle"}, batter)) return;
+  constexpr double kPi = 3.141592653589793;
+  Ground_Geometry.SlopeAngle = slope * kPi / 180.0;
+  Ground_Geometry.BatterAngle = batter * kPi / 180.0;
+  Ground_Geometry.EffSlopeAngle = Ground_Geometry.SlopeAngle - Ground_Geometry.BatterAngle;
+}
+
+// GROUPEFF / GROUP EFFECT FACTORS:
+//   number of points n (<= 80), stored whatever UsePYModifiers says
+//   only with UsePYModifiers on, n lines: item, depth (ft / m), p-multiplier, y-multiplier
+void Read_Group_Effect_Factors() {
+  constexpr std::string_view kSection = "GROUP EFFECT FACTORS";
+  int n = 0;
+  if (!Read_Values({kSection, "number of p-y modifier points"}, n)) return;
+  if (!Check_Count({kSection, "number of p-y modifier points"}, n, kMaxPYModifiers, "number of p-y modifier points"))
+    return;
+  PY_Modifiers.i_Num_PY_Modifiers = n;
+  if (!Run_Options.b_UsePYModifiers) return;
+  Message_File().Write_Line("Reading p-y multiplier data");
+  for (int i = 1; i <= n; ++i) {
+    int item = 0;
+    double depth = 0.0, pm = 0.0, ym = 0.0;
+    if (!Read_Values({kSection, "p-y modifier line"}, item, depth, pm, ym)) return;
+    PY_Modifiers.PYMod_Depth[i] = depth;
+    PY_Modifiers.PYMod_PMult[i] = pm;
+    PY_Modifiers.PYMod_YMult[i] = ym;
+  }
+}
+
+// SOIL MOVEMENTS:
+//   UseSoilMovement ONE: one profile (profile 0)
+//   UseSoilMovement ALL: one profile per load case already counted (profiles 1..n)
+void Read_Soil_Movements() {
+  constexpr std::string_view kSection = "SOIL MOVEMENTS";
+  if (Run_Options.b_SoilMoveOne) {
+    Message_File().Write_Line("Reading soil movement data");
+    if (!Read_Soil_Movement_Profile(0)) return;
+  }
+  if (Run_Options.b_SoilMoveAll) {
+    Message_File().Write_Line("Reading multiple soil movement profile data");
+    const int n = Load_Cases.i_Num_Load_Cases;
+    if (!Check_Count({kSection, "soil movement profiles"}, n, kMaxSoilMoveProfiles, "number of load cases")) return;
+    for (int c = 1; c <= n; ++c)
+      if (!Read_Soil_Movement_Profile(c)) return;
+  }
+}
+
+// DEPTHS OF PRINTED P-Y CURVES:
+//   only with PrintPYCurves on: number of depths n (<= 100), then n lines: item, depth (ft / m)
+// The records are then sorted by depth and depths within 1e-6 of a kept one dropped.
+void Read_PY_Output_Depths() {
+  constexpr std::string_view kSection = "DEPTHS OF PRINTED P-Y CURVES";
+  PY_Output_Depths_Table& t = PY_Output_Depths;
+  for (auto& row : t.PYOut_Y) row.fill(0.0);
+  t.i_PYOut_NY.fill(0);
+  if (Run_Options.b_PrintPYCurves) {
+    Message_File().Write_Line("Reading p-y output depths and optional y-values data");
+    int n = 0;
+    if (!Read_Values({kSection, "number of p-y output depths"}, n)) return;
+    if (!Check_Count({kSection, "number of p-y output depths"}, n, kMaxPYOutputDepths, "number of p-y output depths"))
+      return;
+    t.i_Num_PY_Output_Depths = n;
+    for (int r = 1; r <= n; ++r) {
+      int item = 0;
+      double depth = 0.0;
+      if (!Read_Values({kSection, "p-y output depth line"}, item, depth)) return;
+      t.PYOut_Depth[r] = depth;
+    }
+  }
+  // The y-values were cleared above, so a record is its depth alone.
+  int n = std::min(t.i_Num_PY_Output_Depths, kMaxPYOutputDepths);
+  for (int i = 1; i <= n - 1; ++i)
+    for (int k = i + 1; k <= n; ++k)
+      if (t.PYOut_Depth[i] > t.PYOut_Depth[k]) std::swap(t.PYOut_Depth[i], t.PYOut_Depth[k]);
+  for (int i = 1; i <= n; ++i) {
+    int k = i + 1;
+    while (k <= n) {
+      if (std::fabs(t.PYOut_Depth[k] - t.PYOut_Depth[i]) < 1.0e-6) {
+        for (int m = k; m < n; ++m) t.PYOut_Depth[m] = t.PYOut_Depth[m + 1];
+        --n;
+      } else {
+        ++k;
+      }
+    }
+  }
+  t.i_Num_PY_Output_Depths = n;
+}
+
+// FOUNDATION STIFFNESS:
+//   method (0 loads of case 1, 1 displacements of case 1, 2 user values)
+//   number of points (<= 101)
+//   distribution (0 logarithmic, other arithmetic)
+//   method 2 only: maximum pile-head deflection; maximum pile-head rotation (radians)
+void Read_Foundation_Stiffness() {
+  constexpr std::string_view kSection = "FOUNDATION STIFFNESS";
+  Kmatrix_Control_Table& k = Kmatrix_Control;
+  int method = 0, points = 0, distribution = 0;
+  if (!Read_Values({kSection, "stiffness matrix method"}, method)) return;
+  k.i_KM_Method = method;
+  if (!Read_Values({kSection, "number of stiffness matrix points"}, points)) return;
+  if (!Check_Step_Count(kSection, "number of stiffness matrix points", points,
+                        "Problem:  The number of point for K matrix  = " + Fmt_I(points, 0) +
+                            " and exceeds the maximum of 101"))
+    return;
+  k.i_Num_KM_Points = points;
+  if (!Read_Values({kSection, "point distribution"}, distribution)) return;
+  k.i_KM_Distribution = distribution;
+  if (method == 2) {
+    double defl = 0.0, rot = 0.0;
+    if (!Read_Values({kSection, "maximum pile-head deflection"}, defl)) return;
+    if (!Read_Values({kSection, "maximum pile-head rotation"}, rot)) return;
+    k.KM_Max_Deflection = defl;
+    k.KM_Max_Rotation = rot;
+  }
+}
+
+// PILE PUSHOVER ANALYSIS DATA (only with ComputePushover on):
+//   head condition (0 free, 1 fixed, 2 both)
+//   distribution (0 logarithmic, 1 arithmetic, 2 user displacements)
+//   number of points (<= 101)
+//   distribution 0, 1: maximum deflection; minimum deflection
+//   distribution 2: one displacement per line, one line per point
+//   axial thrust
+void Read_Pushover_Data() {
+  constexpr std::string_view kSection = "PILE PUSHOVER ANALYSIS DATA";
+  if (!Run_Options.b_ComputePushover) return;
+  Pushover_Control_Table& p = Pushover_Control;
+  int bc = 0, distribution = 0, steps = 0;
+  if (!Read_Values({kSection, "pushover head condition"}, bc)) return;
+  p.i_PO_BC_Type = bc;
+  if (!Read_Values({kSection, "pushover distribution"}, distribution)) return;
+  p.i_PO_Distribution = distribution;
+  if (!Read_Values({kSection, "number of pushover points"}, steps)) return;
+  if (!Check_Step_Count(kSection, "number of pushover points", steps,
+                        "Problem:  The number of pushover steps = " + Fmt_I(steps, 0) +
+                            " and exceeds the maximum of " + Fmt_I(kMaxControlSteps, 0)))
+    return;
+  p.i_Num_PO_Steps = steps;
+  if (distribution == 0 || distribution == 1) {
+    double d1 = 0.0, d2 = 0.0;
+    if (!Read_Values({kSection, "maximum pushover deflection"}, d1)) return;
+    if (!Read_Values({kSection, "minimum pushover deflection"}, d2)) return;
+    p.PO_Defl_1 = d1;
+    p.PO_Defl_2 = d2;
+  } else if (distribution == 2) {
+    for (int d = 1; d <= steps; ++d) {
+      double y = 0.0;
+      if (!Read_Values({kSection, "user pushover displacement"}, y)) return;
+      p.PO_User_Defl[d] = y;
+    }
+  }
+  double axial = 0.0;
+  if (!Read_Values({kSection, "pushover axial thrust"}, axial)) return;
+  p.PO_Axial = axial;
+}
+
+// PILE BUCKLING ANALYSIS DATA (only with ComputePileBuckling on):
+//   head condition (0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness)
+//   number of axial loads (<= 101)
+//   shear; moment; slope (radians); rotational stiffness; maximum compression load
+void Read_Buckling_Data() {
+  constexpr std::string_view kSection = "PILE BUCKLING ANALYSIS DATA";
+  if (!Run_Options.b_ComputePileBuckling) return;
+  Buckling_Control_Table& b = Buckling_Control;
+  int cond = 0, loads = 0;
+  if (!Read_Values({kSection, "buckling head condition"}, cond)) return;
+  b.i_BK_Head_Cond = cond;
+  if (!Read_Values({kSection, "number of buckling axial loads"}, loads)) return;
+  if (!Check_Step_Count(kSection, "number of buckling axial loads", loads,
+                        "Problem:  The number of pile buckling steps = " + Fmt_I(loads, 0) +
+                            " and exceeds the maximum of " + Fmt_I(kMaxControlSteps, 0)))
+    return;
+  b.i_Num_BK_Loads = loads;
+  double v[5] = {};
+  constexpr std::string_view kWhat[5] = {"buckling pile-head shear", "buckling pile-head moment",
+                                         "buckling pile-head slope", "buckling rotational stiffness",
+                                         "maximum compression load"};
+  for (int i = 0; i < 5; ++i)
+    if (!Read_Values({kSection, kWhat[i]}, v[i])) return;
+  b.BK_Shear = v[0];
+  b.BK_Moment = v[1];
+  b.BK_Slope = v[2];
+  b.BK_RotStiff = v[3];
+  b.BK_Max_Compression = v[4];
+}
+
+}  // namespace nelvo

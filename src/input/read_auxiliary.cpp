@@ -39,12 +39,12 @@ bool Read_Soil_Movement_Profile(int c) {
   int m = 0;
   if (!Read_Values({kSection, "number of soil movement points"}, m)) return false;
   if (m < kMinSoilMovePoints || m > kMaxSoilMovePoints) {
-    const std::initializer_list<std::string_view> lines = {
-        "**** Input Data Error No. 53 ****", "",
-        "Number of lines specified for soil movement data = " + Fmt_I(m, 0),
-        "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
-    for (auto l : lines) Message_File().Write_Line(l);
-    for (auto l : lines) Report_File().Write_Line(l);
+    const std::string lines[] = {"**** Input Data Error No. 53 ****", "",
+                                 "Number of lines specified for soil movement data = " + Fmt_I(m, 0),
+                                 "The number of lines of soil movement data cannot be less than 2 or exceed 100.",
+                                 ""};
+    for (const auto& l : lines) Message_File().Write_Line(l);
+    for (const auto& l : lines) Report_File().Write_Line(l);
     Record_Error_Code("INP00053", 153);
     return false;
   }

@@ -1,0 +1,84 @@
+#include "input/input_test_support.h"
+
+#include "engine/errors.h"
+#include "input/input_file.h"
+#include "input/read_input.h"
+#include "report_io/files.h"
+#include "tables/input_controls.h"
+#include "tables/load_cases.h"
+#include "tables/lrfd_data.h"
+#include "tables/pile_sections.h"
+#include "tables/reset.h"
+#include "tables/run_options.h"
+#include "tables/run_state.h"
+#include "tables/soil_layers.h"
+
+namespace nelvo::test {
+
+void Reset_Input_Tables() {
+  Run_Options = Run_Options_Table{};
+  Soil_Layers = Soil_Layers_Table{};
+  Ground_Geometry = Ground_Geometry_Table{};
+  Load_Cases = Load_Cases_Table{};
+  Thrust_List = Thrust_List_Table{};
+  LRFD_Data = LRFD_Data_Table{};
+  Title_Lines = Title_Lines_Table{};
+  Tip_Shear_Curve = Tip_Shear_Curve_Table{};
+  PY_Modifiers = PY_Modifiers_Table{};
+  PY_Output_Depths = PY_Output_Depths_Table{};
+  Soil_Movements = Soil_Movements_Table{};
+  Kmatrix_Control = Kmatrix_Control_Table{};
+  Pushover_Control = Pushover_Control_Table{};
+  Buckling_Control = Buckling_Control_Table{};
+  Pile_Sections.i_Num_Sections = 0;
+}
+
+void Input_Test::SetUp() {
+  Run_Dir::SetUp();
+  Reset_Input_Tables();
+}
+
+int Input_Test::Read(const std::string& input_text) {
+  Write_File("in.dat", input_text);
+  Build_Startup_Tables();
+  Reset_Per_Call_State();
+  Report_File().Open("out.lp9o", '.');
+  Message_File().Open("out.lp9r", '.');
+  Open_Input_File("in.dat");
+  std::string tag;
+  Input_Read_Line(tag);
+  Read_Input_Data();
+  Close_Input_File();
+  Close_Output_Files();
+  return Run_State.i_Error_Number;
+}
+
+std::string Pad256(const std::string& text) {
+  std::string s = text;
+  s.resize(256, ' ');
+  return s;
+}
+
+bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+  if (block.empty()) return true;
+  for (size_t i = 0; i + block.size() <= lines.size(); ++i) {
+    bool match = true;
+    for (size_t k = 0; k < block.size() && match; ++k) match = lines[i + k] == block[k];
+    if (match) return true;
+  }
+  return false;
+}
+
+std::string Flattened(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) {
+    for (char c : l) {
+      if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+      out.push_back(c);
+    }
+    if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  }
+  return out;
+}
+
+}  // namespace nelvo::test

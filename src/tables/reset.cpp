@@ -4,6 +4,7 @@
 #include "tables/reset.h"
 
 #include "tables/run_state.h"
+#include "tables/soil_results.h"
 
 namespace nelvo {
 
@@ -15,6 +16,12 @@ void Reset_Per_Call_State() {
   Run_State.b_Warning_Printed.fill(0);
   Run_State.SectionAnalysisEndTime = 0.0;
   J_SoftClay = 0.5;
+  // Equivalent depths before the layering correction: layer 1 starts at the
+  // ground surface, the others hold the marker. The below-rock flags are
+  // cleared for every layer so that no call inherits an earlier call's rock.
+  Layering_Results.XLayerTopEquiv[1] = 0.0;
+  for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
+  PY_Dispatch_State.b_BelowRock.fill(0);
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

@@ -3,6 +3,7 @@
 // previous call's value, and readers clear only what they overwrite.
 #include "tables/reset.h"
 
+#include "tables/run_options.h"
 #include "tables/run_state.h"
 #include "tables/soil_results.h"
 
@@ -22,6 +23,12 @@ void Reset_Per_Call_State() {
   Layering_Results.XLayerTopEquiv[1] = 0.0;
   for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
   PY_Dispatch_State.b_BelowRock.fill(0);
+  // Report variants and static loading hold only for the call whose input asks
+  // for them.
+  Run_Options.b_PrintSummaryOnly = 0;
+  Run_Options.b_PrintMPhiDetails = -1;
+  Run_Options.b_PrintNarrowReport = 0;
+  Run_Options.b_CyclicLoading = 0;
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

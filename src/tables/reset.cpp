@@ -4,6 +4,8 @@
 #include "tables/reset.h"
 
 #include "tables/run_options.h"
+#include "tables/mei_tables.h"
+#include "tables/pile_nodes.h"
 #include "tables/run_state.h"
 #include "tables/soil_results.h"
 
@@ -29,6 +31,10 @@ void Reset_Per_Call_State() {
   Run_Options.b_PrintMPhiDetails = -1;
   Run_Options.b_PrintNarrowReport = 0;
   Run_Options.b_CyclicLoading = 0;
+  KMatrix_Mode.b_KMatrix_Mode = 0;
+  Pile_Nodes.YNode.fill(0.0);
+  // A section the section analysis does not reach this call has no curves.
+  MEI_Tables.i_Num_Section_Curves.fill(0);
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

@@ -3,9 +3,9 @@
 // previous call's value, and readers clear only what they overwrite.
 #include "tables/reset.h"
 
-#include "tables/run_options.h"
 #include "tables/mei_tables.h"
 #include "tables/pile_nodes.h"
+#include "tables/run_options.h"
 #include "tables/run_state.h"
 #include "tables/soil_results.h"
 
@@ -25,16 +25,16 @@ void Reset_Per_Call_State() {
   Layering_Results.XLayerTopEquiv[1] = 0.0;
   for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
   PY_Dispatch_State.b_BelowRock.fill(0);
+  KMatrix_Mode.b_KMatrix_Mode = 0;
+  Pile_Nodes.YNode.fill(0.0);
+  // A section the section analysis does not reach this call has no curves.
+  MEI_Tables.i_Num_Section_Curves.fill(0);
   // Report variants and static loading hold only for the call whose input asks
   // for them.
   Run_Options.b_PrintSummaryOnly = 0;
   Run_Options.b_PrintMPhiDetails = -1;
   Run_Options.b_PrintNarrowReport = 0;
   Run_Options.b_CyclicLoading = 0;
-  KMatrix_Mode.b_KMatrix_Mode = 0;
-  Pile_Nodes.YNode.fill(0.0);
-  // A section the section analysis does not reach this call has no curves.
-  MEI_Tables.i_Num_Section_Curves.fill(0);
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

@@ -1,5 +1,5 @@
 // Tributary averages of the distributed load and interpolated soil movements.
-#include "analysis/node_loads.h"
+#include "analysis/nodal_loads.h"
 
 #include <algorithm>
 #include <cmath>

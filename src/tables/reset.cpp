@@ -3,6 +3,7 @@
 // previous call's value, and readers clear only what they overwrite.
 #include "tables/reset.h"
 
+#include "tables/case_results.h"
 #include "tables/run_state.h"
 
 namespace nelvo {
@@ -15,6 +16,7 @@ void Reset_Per_Call_State() {
   Run_State.b_Warning_Printed.fill(0);
   Run_State.SectionAnalysisEndTime = 0.0;
   J_SoftClay = 0.5;
+  Clear_Case_Results();
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

@@ -4,6 +4,8 @@
 #include "tables/reset.h"
 
 #include "tables/case_results.h"
+#include "tables/mei_tables.h"
+#include "tables/pile_nodes.h"
 #include "tables/run_state.h"
 
 namespace nelvo {
@@ -17,6 +19,10 @@ void Reset_Per_Call_State() {
   Run_State.SectionAnalysisEndTime = 0.0;
   J_SoftClay = 0.5;
   Clear_Case_Results();
+  KMatrix_Mode.b_KMatrix_Mode = 0;
+  Pile_Nodes.YNode.fill(0.0);
+  // A section the section analysis does not reach this call has no curves.
+  MEI_Tables.i_Num_Section_Curves.fill(0);
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

@@ -17,9 +17,10 @@
 
 #include <array>
 
+#include "tables/pile_sections.h"
+
 namespace nelvo {
 
-inline constexpr int kMaxSections = 20;
 inline constexpr int kMaxThrustCurves = 100;
 inline constexpr int kMaxCurvePoints = 150;
 

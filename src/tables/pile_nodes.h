@@ -83,6 +83,12 @@ struct Pile_Solution_Table {
   double Delta_dYmax = 0.0;
   double dYmax_Min = 0.0;       // smallest dYmax of the current case
 
+  // Kept by the run between the section analysis and the load cases: the full
+  // pile length (every case starts from it; the pile-length study changes
+  // PileLength) and the p-y printing switch, given back for the first case only.
+  double Full_PileLength = 0.0;
+  int Saved_b_PrintPYCurves = 0;
+
   // Node range of the layer whose p-y model is called next.
   int i_FirstNodeOfLayer = 0;
   int i_LastNodeOfLayer = 0;

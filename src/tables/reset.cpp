@@ -6,6 +6,7 @@
 #include "tables/case_results.h"
 #include "tables/mei_tables.h"
 #include "tables/pile_nodes.h"
+#include "tables/run_options.h"
 #include "tables/run_state.h"
 
 namespace nelvo {
@@ -23,6 +24,12 @@ void Reset_Per_Call_State() {
   Pile_Nodes.YNode.fill(0.0);
   // A section the section analysis does not reach this call has no curves.
   MEI_Tables.i_Num_Section_Curves.fill(0);
+  // Report variants and static loading hold only for the call whose input asks
+  // for them.
+  Run_Options.b_PrintSummaryOnly = 0;
+  Run_Options.b_PrintMPhiDetails = -1;
+  Run_Options.b_PrintNarrowReport = 0;
+  Run_Options.b_CyclicLoading = 0;
   // Later subsystems add their per-call resets here (options that are reset per
   // call, node deflections, per-case result tables, layering flags).
 }

@@ -1,0 +1,200 @@
+// Free-form value reader of the input data file and its error blocks.
+#include "input/free_format.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/errors.h"
+#include "input/input_file.h"
+#include "report_io/format.h"
+
+namespace nelvo {
+
+namespace {
+
+bool Is_Separator(char c) { return c == ' ' || c == ',' || c == '\t'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Line_Text(int line) { return "line " + Fmt_I(line, 0) + " of the input data file"; }
+
+std::string Place(const Read_Where& where, int line) {
+  return Line_Text(line) + " (section " + std::string(where.section) + ", " + std::string(where.what) + ")";
+}
+
+// [sign] digits
+bool Is_Integer_Form(std::string_view t) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i)
+    if (!Is_Digit(t[i])) return false;
+  return true;
+}
+
+// [sign] (digits [. [digits]] | . digits) [(E|D) [sign] digits]
+bool Is_Real_Form(std::string_view t) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t mantissa_digits = 0;
+  while (i < t.size() && Is_Digit(t[i])) ++i, ++mantissa_digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && Is_Digit(t[i])) ++i, ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return false;
+  if (i == t.size()) return true;
+  if (t[i] != 'E' && t[i] != 'e' && t[i] != 'D' && t[i] != 'd') return false;
+  ++i;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t exponent_digits = 0;
+  while (i < t.size() && Is_Digit(t[i])) ++i, ++exponent_digits;
+  return exponent_digits > 0 && i == t.size();
+}
+
+void Value_Error(const Read_Where& where, int value_number, std::string_view token,
+                 std::string_view trouble, std::string_view solution) {
+  const int line = Input_Line_Number();
+  Report_Input_Error(26,
+                     "Value " + Fmt_I(value_number, 0) + " on " + Place(where, line) + ", \"" +
+                         Printable_Text(token, 40) + "\", " + std::string(trouble),
+                     solution);
+}
+
+constexpr std::string_view kIntegerSolution =
+    "Write this value as a whole number without a decimal point or exponent, for example 12.";
+constexpr std::string_view kRealSolution =
+    "Write this value as a number in decimal or exponent notation, for example 12.5 or 1.25E+01.";
+
+}  // namespace
+
+std::string Printable_Text(std::string_view text, size_t max_len) {
+  std::string s(text.substr(0, max_len));
+  for (char& c : s) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x7f) c = '?';
+  }
+  if (text.size() > max_len) s += "...";
+  return s;
+}
+
+void Report_End_Of_File(Read_Where where) {
+  const int line = Input_Line_Number();
+  Report_Input_Error(24,
+                     "The input data file ended after its line " + Fmt_I(line, 0) + " while section " +
+                         std::string(where.section) + " was being read (" + std::string(where.what) +
+                         " expected).",
+                     "Complete the data lines of the section and end the input data file with the "
+                     "line END.");
+}
+
+bool Free_Format_Read::Next_Token(std::string_view& token) {
+  if (failed_ || Error_Set()) {
+    failed_ = true;
+    return false;
+  }
+  bool need_line = !started_;
+  while (true) {
+    if (!need_line) {
+      while (pos_ < line_.size() && Is_Separator(line_[pos_])) ++pos_;
+      if (pos_ < line_.size()) break;
+    }
+    if (!Input_Read_Line(line_)) {
+      Report_End_Of_File(where_);
+      failed_ = true;
+      return false;
+    }
+    started_ = true;
+    need_line = false;
+    pos_ = 0;
+  }
+  const size_t begin = pos_;
+  while (pos_ < line_.size() && !Is_Separator(line_[pos_])) ++pos_;
+  token = std::string_view(line_).substr(begin, pos_ - begin);
+  ++values_taken_;
+  return true;
+}
+
+bool Free_Format_Read::Next(int& value) {
+  std::string_view t;
+  if (!Next_Token(t)) return false;
+  if (!Is_Integer_Form(t)) {
+    Value_Error(where_, values_taken_, t, "cannot be read as a whole number.", kIntegerSolution);
+    failed_ = true;
+    return false;
+  }
+  if (t.front() == '+') t.remove_prefix(1);
+  int v = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size()) {
+    Value_Error(where_, values_taken_, t, "is beyond the range of a whole number (-2147483648 to 2147483647).",
+                "Correct this value.");
+    failed_ = true;
+    return false;
+  }
+  value = v;
+  return true;
+}
+
+bool Free_Format_Read::Next(double& value) {
+  std::string_view t;
+  if (!Next_Token(t)) return false;
+  if (!Is_Real_Form(t)) {
+    Value_Error(where_, values_taken_, t, "cannot be read as a number.", kRealSolution);
+    failed_ = true;
+    return false;
+  }
+  std::string s(t);
+  for (char& c : s)
+    if (c == 'D' || c == 'd') c = 'E';
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  // strtod sets ERANGE on overflow and on underflow; an underflow to a tiny or zero
+  // value is a number the engine can use, an overflow is not.
+  if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0)) {
+    Value_Error(where_, values_taken_, t, "is beyond the range of a real number.", "Correct this value.");
+    failed_ = true;
+    return false;
+  }
+  value = v;
+  return true;
+}
+
+bool Free_Format_Read::Next_Word(std::string& word, size_t max_len) {
+  std::string_view t;
+  if (!Next_Token(t)) return false;
+  if (t.size() >= 2 && (t.front() == '\'' || t.front() == '"') && t.back() == t.front())
+    t = t.substr(1, t.size() - 2);
+  word = std::string(t.substr(0, max_len));
+  return true;
+}
+
+bool Read_Text_Line(Read_Where where, std::string& line) {
+  if (Error_Set()) return false;
+  if (!Input_Read_Line(line)) {
+    Report_End_Of_File(where);
+    return false;
+  }
+  line.resize(kInputLineLength, ' ');
+  return true;
+}
+
+bool Line_Is(std::string_view line, std::string_view keyword) {
+  if (line.substr(0, keyword.size()) != keyword) return false;
+  return line.find_first_not_of(' ', keyword.size()) == std::string_view::npos;
+}
+
+bool Check_Count(Read_Where where, int count, int room, std::string_view what) {
+  if (count <= room) return true;
+  const int line = Input_Line_Number();
+  Report_Input_Error(32,
+                     "The " + std::string(what) + " on " + Place(where, line) + " is " + Fmt_I(count, 0) +
+                         "; the program has room for at most " + Fmt_I(room, 0) + ".",
+                     "Reduce the " + std::string(what) + " to " + Fmt_I(room, 0) + " or less.");
+  return false;
+}
+
+}  // namespace nelvo

@@ -1,14 +1,51 @@
-// Plot-file records (placeholder until the full forms land).
+// Plot-file records: I5 integers, ES15.7 reals with the decimal point, the
+// constant count "    0", 10-blank gaps, and the label from column 105.
 #include "report_io/plot_records.h"
 
 #include "report_io/files.h"
+#include "report_io/format.h"
 
 namespace nelvo {
-Plot_Record& Plot_Record::Int(int v) { fields_ += std::to_string(v); return *this; }
-Plot_Record& Plot_Record::Real(double v) { fields_ += std::to_string(v); return *this; }
-Plot_Record& Plot_Record::Zero_Count() { fields_ += "    0"; return *this; }
-Plot_Record& Plot_Record::Gap10() { fields_ += std::string(10, ' '); return *this; }
-void Plot_Record::Label(std::string_view label) { fields_.resize(104, ' '); Plot_File().Write_Line(fields_ + std::string(label)); }
-void Plot_Record::Label_Direct(std::string_view label) { Plot_File().Write_Line(fields_ + std::string(label)); }
-std::string_view Unit_Variant(int iunits, std::string_view us, std::string_view si) { return iunits == 1 ? us : si; }
+
+namespace {
+constexpr size_t kLabelColumn = 105;
+}
+
+Plot_Record& Plot_Record::Int(int v) {
+  fields_ += Fmt_I(v, 5);
+  return *this;
+}
+
+// The host reads the plot file with the point whatever the report uses.
+Plot_Record& Plot_Record::Real(double v) {
+  fields_ += Fmt_ES(v, 15, 7, '.');
+  return *this;
+}
+
+Plot_Record& Plot_Record::Zero_Count() {
+  fields_ += "    0";
+  return *this;
+}
+
+Plot_Record& Plot_Record::Gap10() {
+  fields_.append(10, ' ');
+  return *this;
+}
+
+// Fields wider than the label column push the label right rather than being cut.
+void Plot_Record::Label(std::string_view label) {
+  if (fields_.size() < kLabelColumn - 1) fields_.resize(kLabelColumn - 1, ' ');
+  Label_Direct(label);
+}
+
+void Plot_Record::Label_Direct(std::string_view label) {
+  fields_.append(label);
+  Plot_File().Write_Line(fields_);
+  fields_.clear();
+}
+
+std::string_view Unit_Variant(int iunits, std::string_view us, std::string_view si) {
+  return iunits == 1 ? us : si;
+}
+
 }  // namespace nelvo

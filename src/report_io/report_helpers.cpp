@@ -1,21 +1,164 @@
-// Report-writing helpers (placeholder until the full forms land).
+// The report-writing helpers: number, integer and text cells, the soil-model
+// heading cells, the line writers and the ruled, centred block heading.
 #include "report_io/report_helpers.h"
 
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "report_io/files.h"
+#include "report_io/format.h"
 
 namespace nelvo {
 
-std::string Number_Cell(double x, int n, char) { std::string s = std::to_string(x); s.resize(n, ' '); return s; }
+namespace {
+
+// 10^k as the correctly rounded double (the band limits compare against the
+// same doubles that the decimal literals 0.001, 1000, ... give).
+double Pow10(int k) {
+  char text[16];
+  std::snprintf(text, sizeof text, "1e%d", k);
+  return std::strtod(text, nullptr);
+}
+
+// The 10 characters of a text cell: cut, or padded with blanks.
+std::string Text10(std::string_view text) {
+  std::string s(text.substr(0, 10));
+  s.resize(10, ' ');
+  return s;
+}
+
+constexpr int kSoilModelHeadings = 17;
+constexpr std::array<std::string_view, kSoilModelHeadings + 1> kSoilModelHeading1 = {
+    "",
+    "       Soft        ",
+    "     Soft Clay     ",
+    "    Stiff Clay     ",
+    "    Stiff Clay     ",
+    "  Stiff Clay w/o   ",
+    "       Sand        ",
+    "       API         ",
+    "     Liquefied     ",
+    "     Liq. Sand     ",
+    "       Weak        ",
+    "    Strong Rock    ",
+    "     Piedmont      ",
+    "      Massive      ",
+    "       Loess       ",
+    "     Cemented      ",
+    "      Elastic      ",
+    "     User Input    ",
+};
+constexpr std::array<std::string_view, kSoilModelHeadings + 1> kSoilModelHeading2 = {
+    "",
+    "       Clay        ",
+    "with User-defined J",
+    "  with Free Water  ",
+    "  w/o Free Water   ",
+    "Free Water, using k",
+    "  (Reese, et al.)  ",
+    "       Sand        ",
+    "       Sand        ",
+    "    Hybrid Model   ",
+    "       Rock        ",
+    " (Vuggy Limestone) ",
+    "   Residual Soil   ",
+    "       Rock        ",
+    "                   ",
+    "       Silt        ",
+    "      Subgrade     ",
+    "     p-y Curves    ",
+};
+
+// A model index without a heading (18 to 20, or out of range) gets a blank
+// cell of the same width, so the columns of the table stay aligned.
+std::string_view Soil_Model_Heading(const std::array<std::string_view, kSoilModelHeadings + 1>& table,
+                                    int model) {
+  if (model < 1 || model > kSoilModelHeadings) return "                   ";
+  return table[model];
+}
+
+}  // namespace
+
+// One blank and a field of n - 1 characters whose form is chosen by the
+// magnitude, so that a value keeps about the same number of significant
+// digits across the bands. The not-a-number text is the one exception.
+std::string Number_Cell(double x, int n, char decimal) {
+  if (n < 2) return std::string(n > 0 ? n : 0, ' ');
+  const int w = n - 1;
+  double a = std::fabs(x);
+  std::string field;
+  if (a < 1.0e-12) {
+    x = 0.0;  // also drops the sign of -0 and of tiny negative values
+    a = 0.0;
+  }
+  if (x == 0.0) {
+    field = Fmt_F(0.0, w, n - 8, decimal);
+  } else if (a > Pow10(n - 3) - 1.0) {
+    field = Fmt_ES(x, w, n - 8, decimal);
+  } else if (a > 1000.0 && a <= Pow10(n - 3) - 1.0) {
+    field = Fmt_F(x, w, 0, decimal);
+  } else if (a > Pow10(9 - n) && a <= 1000.0) {
+    field = Fmt_F(x, w, n - 6, decimal);
+  } else if (a >= Pow10(7 - n) && a <= Pow10(9 - n)) {
+    field = Fmt_F(x, w, n - 5, decimal);
+  } else if (a < Pow10(7 - n)) {
+    field = Fmt_ES(x, w, n - 8, decimal);
+  } else {
+    // Only a NaN fails every comparison above.
+    return Fmt_A("  Not-a-Number", n);
+  }
+  return " " + field;
+}
+
 void Write_Number(double x, int n) { Report_File().Append(Number_Cell(x, n, Report_File().Decimal())); }
-void Write_Integer(int value, int& n) { if (n < 1 || n > 16) n = 10; Report_File().Append(std::to_string(value)); }
-void Write_Blanks(int n) { Report_File().Append(std::string(n > 0 ? n : 0, ' ')); }
-void Write_Text10(std::string_view t) { Report_File().Append(t); }
-void Write_Centered_Text(std::string_view t, int) { Report_File().Append(t); }
-void Write_Soil_Model_Heading_1(int) {}
-void Write_Soil_Model_Heading_2(int) {}
+
+void Write_Integer(int value, int& n) {
+  if (n < 1 || n > 16) n = 10;
+  Report_File().Append(Fmt_I(value, n));
+}
+
+void Write_Blanks(int n) {
+  if (n > 0) Report_File().Append(std::string(n, ' '));
+}
+
+void Write_Text10(std::string_view text10) { Report_File().Append(Text10(text10)); }
+
+void Write_Centered_Text(std::string_view text10, int w) {
+  if (w < 10 || w > 20) return;
+  const int spare = w - 10;
+  const int before = (spare + 1) / 2;
+  Report_File().Append(std::string(before, ' ') + Text10(text10) + std::string(spare - before, ' '));
+}
+
+void Write_Soil_Model_Heading_1(int model) { Report_File().Append(Soil_Model_Heading(kSoilModelHeading1, model)); }
+
+void Write_Soil_Model_Heading_2(int model) { Report_File().Append(Soil_Model_Heading(kSoilModelHeading2, model)); }
+
 void End_Report_Line() { Report_File().Close_Line(); }
+
 void Write_Line(std::string_view text) { Report_File().Write_Line(text); }
-void Write_Trimmed_Line(std::string_view text) { Report_File().Write_Line(text); }
-void Write_Centered_Heading(std::string_view text) { Report_File().Write_Line(text); }
+
+void Write_Trimmed_Line(std::string_view text) {
+  const size_t last = text.find_last_not_of(' ');
+  const std::string_view trimmed = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+  Report_File().Write_Line(" " + std::string(trimmed));
+}
+
+// The text starts at column 41 - L/2 on the 80-column page; a heading longer
+// than the page starts at column 1.
+void Write_Centered_Heading(std::string_view text) {
+  const std::string rule(80, '-');
+  const int length = static_cast<int>(text.size());
+  const int column = 41 - length / 2;
+  Out_File& report = Report_File();
+  report.Close_Line();
+  report.Write_Line(rule);
+  report.Write_Line(std::string(column > 1 ? column - 1 : 0, ' ') + std::string(text));
+  report.Write_Line(rule);
+  report.Close_Line();
+}
 
 }  // namespace nelvo

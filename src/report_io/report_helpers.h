@@ -3,6 +3,7 @@
 // the report's open line; End_Report_Line closes it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace nelvo {

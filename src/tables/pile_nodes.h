@@ -1,7 +1,7 @@
 // The node grid of the lateral solution: per-node arrays and maps (Pile_Nodes),
 // the scalars of the solution being computed (Pile_Solution), the record of one
 // node's internal forces with the running maxima of a sweep (Node_Forces_Now),
-// and the base loads of the pile-head stiffness analysis.
+// and the flag of the pile-head stiffness analysis.
 //
 // Node 1 is the pile head, node n = NumberPileIncrements + 1 (at most 501) the
 // tip. The finite-difference scheme also uses two imaginary nodes above the head
@@ -126,10 +126,9 @@ struct Node_Forces_Now_Table {
 };
 extern Node_Forces_Now_Table Node_Forces_Now;
 
-// Pile-head stiffness analysis: load case 1's first and second condition values
-// and axial load (entries 1..3), and the flag that is set while its steps run.
+// Set while the pile-head stiffness analysis runs its steps (its base loads are
+// KM_Base_Loads of the input controls).
 struct KMatrix_Mode_Table {
-  std::array<double, 4> KM_Base_Loads{};
   int b_KMatrix_Mode = 0;
 };
 extern KMatrix_Mode_Table KMatrix_Mode;

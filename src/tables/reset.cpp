@@ -3,6 +3,7 @@
 // previous call's value, and readers clear only what they overwrite.
 #include "tables/reset.h"
 
+#include "tables/case_results.h"
 #include "tables/mei_tables.h"
 #include "tables/pile_nodes.h"
 #include "tables/run_options.h"
@@ -25,6 +26,7 @@ void Reset_Per_Call_State() {
   Layering_Results.XLayerTopEquiv[1] = 0.0;
   for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
   PY_Dispatch_State.b_BelowRock.fill(0);
+  Clear_Case_Results();
   KMatrix_Mode.b_KMatrix_Mode = 0;
   Pile_Nodes.YNode.fill(0.0);
   // A section the section analysis does not reach this call has no curves.

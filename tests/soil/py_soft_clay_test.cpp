@@ -131,6 +131,22 @@ TEST_F(Soft_Clay, BeyondTheTransitionDepthOnlySoftClayReturnsToTheActualDepth) {
   }
 }
 
+TEST_F(Soft_Clay, LayerNotReachedByTheLayeringCorrectionKeepsItsActualDepth) {
+  const int top = Add_Layer(kSoftClay, 0.0, 120.0);
+  const int L = Add_Layer(kSoftClyJ, 120.0, 600.0);
+  for (int k : {top, L}) {
+    Set_Points(Soil_Layers.Soil_C, k, kC, kC);
+    Set_Points(Soil_Layers.Soil_Gamma, k, kGamma, kGamma);
+    Set_Points(Soil_Layers.Soil_Eps50, k, 0.01, 0.01);
+    Set_Points(Soil_Layers.Soil_J, k, 0.5, 0.5);
+  }
+  Set_Pile(kB, 600.0, 50);
+  Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
+  // ze = zg = 240 in: c b Np = 833.3 lb/in, capped at 9 c b.
+  EXPECT_NEAR(Es_At(Compute_PY_Soft_Clay_With_J, L, kNode240, kY50), 0.5 * kPu300 / kY50, 1e-9);
+  EXPECT_EQ(Run_State.i_Error_Number, 0);
+}
+
 TEST_F(Soft_Clay, SlopingGroundFactorsFollowTheDeflection) {
   const int L = Set_Up_Clay(kSoftClay);
   const double a = 10.0 * 3.141592653589793 / 180.0;
@@ -413,6 +429,36 @@ TEST_F(Soft_Clay, CyclicReportListsAndDefaultEpsilon50) {
   for (const auto& l : Read_Lines("report2.txt"))
     if (l == Labelled("Epsilon_50", "       0.010")) found = true;
   EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace nelvo::test
+
+namespace nelvo::test {
+namespace {
+
+TEST_F(Soft_Clay, SIReportUsesMetresMillimetresAndTheSILabels) {
+  Set_Units(2);
+  const int L = Add_Layer(kSoftClay, 0.0, 15.0);
+  Set_Points(Soil_Layers.Soil_C, L, 20.0, 20.0);
+  Set_Points(Soil_Layers.Soil_Gamma, L, 8.0, 8.0);
+  Set_Points(Soil_Layers.Soil_Eps50, L, 0.01, 0.01);
+  Set_Pile(0.6, 15.0, 50);
+  Run_Options.b_PrintPYCurves = 1;
+  PY_Output_Depths.i_Num_PY_Output_Depths = 1;
+  PY_Output_Depths.PYOut_Depth[1] = 3.0;
+  Write_PY_Curves_At_Specified_Depths();
+  ASSERT_EQ(Run_State.i_Error_Number, 0);
+  const auto report = Report_Text();
+  EXPECT_EQ(report[11], Labelled("Depth of p-y curve below pile head", "       3.000", "m"));
+  EXPECT_EQ(report[17], Labelled("Pile diameter", "     600.000", "mm"));
+  EXPECT_EQ(report[18], Labelled("Average effective unit weight", "     8.00000", "kN/m3"));
+  EXPECT_EQ(report[19], Labelled("Undrained cohesion", "      20.000", "kPa"));
+  EXPECT_EQ(report[20], Labelled("Epsilon_50", "      0.0100"));
+  const auto plot = Plot_Text();
+  ASSERT_EQ(plot.size(), 19u);
+  EXPECT_EQ(plot[1].substr(104), "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 1");
+  EXPECT_EQ(plot[2].substr(104), "Line 8(1): y(m),  p(kN/m),  for soft clay");
 }
 
 }  // namespace

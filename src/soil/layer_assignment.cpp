@@ -23,9 +23,12 @@ namespace nelvo {
 
 namespace {
 
-// The assignment over points 1..count whose depths x(i) are given.
+// The assignment over points 1..count whose depths x(i) are given, ascending.
+// Nodes deeper than the last layer belong to it (the property functions then
+// report the profile too short); output depths there belong to no layer, so
+// they get no curve (`clip_last`).
 template <typename Depth>
-void Assign_Points_To_Layers(int count, Depth x) {
+void Assign_Points_To_Layers(int count, Depth x, bool clip_last) {
   auto& top = Pile_Nodes.i_TopNodeInLayer;
   auto& bottom = Pile_Nodes.i_BottomNodeInLayer;
   top.fill(0);
@@ -47,7 +50,10 @@ void Assign_Points_To_Layers(int count, Depth x) {
     if (!(Soil_Layers.XLayerBottom[L] < x(count))) break;  // the tip lies in this layer
   }
   if (last_layer == 0) return;
-  bottom[last_layer] = count;
+  int last_point = count;
+  if (clip_last)
+    while (last_point > top[last_layer] && x(last_point) > Soil_Layers.XLayerBottom[last_layer]) --last_point;
+  bottom[last_layer] = last_point;
   for (int L = 1; L < last_layer; ++L) {
     if (top[L] == 0) continue;
     int next = L + 1;
@@ -97,11 +103,11 @@ void Restore_Node_Grid() {
 }  // namespace
 
 void Assign_Nodes_To_Layers(int nn) {
-  Assign_Points_To_Layers(nn, [](int i) { return Pile_Nodes.XNodeVertical[i]; });
+  Assign_Points_To_Layers(nn, [](int i) { return Pile_Nodes.XNodeVertical[i]; }, false);
 }
 
 void Assign_PY_Output_Depths_To_Layers(int np) {
-  Assign_Points_To_Layers(np, [](int i) { return Pile_Nodes.XNode[i]; });
+  Assign_Points_To_Layers(np, [](int i) { return Pile_Nodes.XNode[i]; }, true);
 }
 
 void Write_PY_Curves_At_Specified_Depths() {

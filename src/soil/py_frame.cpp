@@ -117,9 +117,13 @@ double fn_P_Multiplier_at_Depth_X(double z) { return Multiplier_At_Depth(PY_Modi
 double fn_Y_Multiplier_at_Depth_X(double z) { return Multiplier_At_Depth(PY_Modifiers.PYMod_YMult, z); }
 
 double Equivalent_Depth(int L, double z, double zg) {
-  if (L > 1 && PY_Dispatch_State.i_Rock_Count == 0)
-    return z - Soil_Layers.XLayerTop[L] + Layering_Results.XLayerTopEquiv[L];
-  return zg;
+  if (L < 2 || L > kLayerSlots || PY_Dispatch_State.i_Rock_Count != 0) return zg;
+  // A layer whose equivalent top still holds the run set-up's marker has not
+  // been through the layering correction: it keeps its actual depth rather
+  // than a depth 10000 units above the ground.
+  const double top_equivalent = Layering_Results.XLayerTopEquiv[L];
+  if (top_equivalent == kNoEquivalentDepth) return zg;
+  return z - Soil_Layers.XLayerTop[L] + top_equivalent;
 }
 
 void Write_PY_Table_Heading(int unit_system) {

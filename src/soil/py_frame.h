@@ -81,7 +81,8 @@ double fn_Y_Multiplier_at_Depth_X(double z);
 
 // The equivalent depth of the soil models that use the layering correction:
 // below layer 1 and above any rock, the depth below the layer top added to the
-// equivalent depth of the top; otherwise the depth below the ground surface.
+// equivalent depth of the top; otherwise (and for a layer the layering
+// correction has not reached) the depth below the ground surface.
 double Equivalent_Depth(int L, double z, double zg);
 
 // p-y table of the report: heading by unit system, and one row.

@@ -3,14 +3,15 @@
 // the Line 10 records on the plot file; the case's entries of the result tables.
 #include "report/load_case_results.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "analysis/equilibrium.h"
-#include "analysis/node_forces.h"
 #include "analysis/nodal_loads.h"
+#include "analysis/node_forces.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"
@@ -278,6 +279,13 @@ void Summary_Number_Line(std::string_view label, double value, std::string_view 
   Line(Report_File()).A(unit).end();
 }
 
+void Summary_Integer_Line(std::string_view label, int value) {
+  Line(Report_File()).A(label).open();
+  int width = 14;
+  Write_Integer(value, width);
+  End_Report_Line();
+}
+
 void Write_Output_Summary(int k, int iterations, int zero_points) {
   Out_File& report = Report_File();
   const bool us = Is_US();
@@ -299,21 +307,17 @@ void Write_Output_Summary(int k, int iterations, int zero_points) {
   Summary_Number_Line("Depth of maximum shear force     = ",
                       Node_Forces_Now.Depth_Max_Shear / depth_scale,
                       us ? " feet below pile head" : " meters below pile head");
-  for (const auto& [label, value] :
-       {std::pair<std::string_view, int>{"Number of iterations             = ", iterations},
-        std::pair<std::string_view, int>{"Number of zero deflection points = ", zero_points}}) {
-    Line(report).A(label).open();
-    int width = 14;
-    Write_Integer(value, width);
-    End_Report_Line();
-  }
+  Summary_Integer_Line("Number of iterations             = ", iterations);
+  Summary_Integer_Line("Number of zero deflection points = ", zero_points);
   report.Blank_Lines(1);
 }
 
 }  // namespace
 
 void Write_Load_Case_Results(int k, int iterations) {
-  const int n = Pile_Solution.i_Number_of_Nodes;
+  // The tip's extrapolated neighbour n + 1 must stay inside the node arrays.
+  constexpr int kLastNode = std::min(kNodeRoom, kCaseResultNodes) - 1;
+  const int n = std::min(Pile_Solution.i_Number_of_Nodes, kLastNode);
   const bool print = !Run_Options.b_PrintSummaryOnly;
   const bool us = Is_US();
   // A case outside the result tables (never one of the loop's) is still
@@ -335,13 +339,8 @@ void Write_Load_Case_Results(int k, int iterations) {
 
   // The sweep's maxima start from zero; the depths with them, so that a case
   // whose moments are all zero does not report the previous case's depth.
-  Pile_Solution.Eq_Max_Moment_Imbalance = 0.0;
-  Pile_Solution.i_Eq_Max_Moment_Node = 0;
-  Pile_Solution.Eq_Max_Force_Imbalance = 0.0;
-  Pile_Solution.i_Eq_Max_Force_Node = 0;
-  Node_Forces_Now.Max_Moment = 0.0;
-  Node_Forces_Now.Max_Stress = 0.0;
-  Node_Forces_Now.Max_Shear = 0.0;
+  Clear_Equilibrium_Maxima();
+  Clear_Node_Force_Maxima();
   Node_Forces_Now.Depth_Max_Moment = 0.0;
   Node_Forces_Now.Depth_Max_Shear = 0.0;
 

@@ -180,5 +180,25 @@ TEST_F(Load_Case_Loop, IterationLimitWritesLastFiveIterationsAndAdvice) {
   EXPECT_NE(Index_Of(Message_Lines(), "The analysis ended due to runtime error No. 10."), -1);
 }
 
+// A second call in the same process gives the same report, plot and messages
+// (apart from the elapsed times), even after a call that failed.
+TEST_F(Load_Case_Loop, SecondCallRepeatsTheFirst) {
+  auto masked_messages = [this] {
+    std::vector<std::string> kept;
+    for (const auto& l : Message_Lines())
+      if (l.rfind("Runtime in", 0) != 0 && l.rfind("Total runtime", 0) != 0) kept.push_back(l);
+    return kept;
+  };
+  ASSERT_EQ(Run(Soft_Clay_Input()), 0);
+  const std::string report = Report();
+  const std::string plot = Plot();
+  const auto messages = masked_messages();
+  EXPECT_EQ(Run(Replace(Soft_Clay_Input(), "MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n0.5\n")), 209);
+  ASSERT_EQ(Run(Soft_Clay_Input()), 0);
+  EXPECT_EQ(Report(), report);
+  EXPECT_EQ(Plot(), plot);
+  EXPECT_EQ(masked_messages(), messages);
+}
+
 }  // namespace
 }  // namespace nelvo::test

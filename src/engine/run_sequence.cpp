@@ -1,15 +1,138 @@
 // The run after the input has been read: unit labels, the report rewind, plot
-// Line 1, and the analysis branches as far as they are built.
+// Line 1, the layer tops, the conversion to computation units, and then either
+// the bending properties of every section alone or the full analysis (node
+// grid, section analysis, load-case loop and the steps after it).
+#include <chrono>
+
 #include "engine/errors.h"
 #include "engine/lgo.h"
+#include "engine/load_case_loop.h"
 #include "input/convert_units.h"
 #include "report_io/files.h"
+#include "report_io/format.h"
 #include "report_io/plot_records.h"
+#include "report_io/report_helpers.h"
 #include "report_io/unit_labels.h"
+#include "section/section_at_depth.h"
+#include "section/section_driver.h"
+#include "tables/load_cases.h"
+#include "tables/pile_nodes.h"
+#include "tables/pile_sections.h"
 #include "tables/run_options.h"
 #include "tables/run_state.h"
+#include "tables/soil_layers.h"
 
 namespace nelvo {
+
+namespace {
+
+double Wall_Clock_Seconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void Write_Section_Heading() {
+  Write_Centered_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  Out_File& r = Report_File();
+  if (Run_Options.b_ComputeInteraction != 0)
+    r.Write_Line("Axial thrust force values were determined from input values");
+  else if (Run_Options.b_UseLRFD != 0)
+    r.Write_Line("Axial thrust force values were determined from LRFD load combinations");
+  else
+    r.Write_Line("Axial thrust force values were determined from pile-head loading conditions");
+  r.Blank_Lines(1);
+  Line(r).A("Number of Pile Sections Analyzed = ").I(Pile_Sections.i_Num_Sections, 0).end();
+  r.Blank_Lines(1);
+}
+
+void Write_Section_Title(int s) {
+  Line(Report_File()).A("Pile Section No. ").I(s, 0).A(":").end();
+  Report_File().Write_Line("-------------------");
+}
+
+// Bending properties of every section, and nothing else.
+void Run_Bending_Properties_Only() {
+  Plot_Record().Int(Pile_Sections.i_Num_Sections).Label("Line 2 : Total number of sections");
+  for (int s = 1; s <= Pile_Sections.i_Num_Sections; ++s) {
+    Run_State.i_Section = s;
+    Line(Message_File()).A("Start computing nonlinear bending stiffness of EI only section ").I(s, 0).end();
+    if (s == 1) Write_Section_Heading();
+    Write_Section_Title(s);
+    Compute_Nonlinear_Bending_Stiffness();
+    if (Error_Set()) return;
+    Line(Message_File()).A("Completed computing nonlinear bending stiffness of EI only section ").I(s, 0).end();
+    Message_File().Blank_Lines(1);
+  }
+  Run_State.SectionAnalysisEndTime = Wall_Clock_Seconds();
+}
+
+void Build_Node_Grid() {
+  auto& sol = Pile_Solution;
+  const int n = Run_Options.NumberPileIncrements + 1;
+  sol.i_Number_of_Nodes = n;
+  sol.PileIncrement = Pile_Sections.PileLength / Run_Options.NumberPileIncrements;
+  for (int i = 1; i <= n; ++i) Pile_Nodes.XNode[i] = (i - 1) * sol.PileIncrement;
+  if (Pile_Nodes.XNode[n] != Pile_Sections.PileLength) Pile_Nodes.XNode[n] = Pile_Sections.PileLength;
+}
+
+// False when the run must end.
+bool Run_Section_Analysis() {
+  if (Pile_Sections.i_Num_Sections <= 0) return true;
+  Write_Section_Heading();
+  for (int s = 1; s <= Pile_Sections.i_Num_Sections; ++s) {
+    Run_State.i_Section = s;
+    Write_Section_Title(s);
+    Line(Message_File()).A("Starting computation of nonlinear bending stiffness for section ").I(s, 0).end();
+    Message_File().Blank_Lines(1);
+    Compute_Nonlinear_Bending_Stiffness();
+    if (Error_Set()) return false;
+    Line(Message_File()).A("Completed computation of nonlinear bending stiffness for section ").I(s, 0).end();
+    Message_File().Blank_Lines(1);
+  }
+  return true;
+}
+
+void Run_Full_Analysis() {
+  Plot_Record().Int(Pile_Sections.i_Num_Sections).Label("Line 2 : Total number of sections");
+  Build_Node_Grid();
+  if (Run_Options.i_Analysis_Type == i_Full_Analysis) {
+    Assign_Nodes_To_Sections(Pile_Solution.i_Number_of_Nodes);
+    if (!Run_Section_Analysis()) return;
+    Run_State.SectionAnalysisEndTime = Wall_Clock_Seconds();
+  }
+  Pile_Solution.Full_PileLength = Pile_Sections.PileLength;
+  Pile_Solution.Saved_b_PrintPYCurves = Run_Options.b_PrintPYCurves;
+  Run_Options.b_PrintPYCurves = 0;
+  if (Run_Options.b_UseLRFD != 0) {
+    const char* text = "Internal error: the analysis of LRFD load combinations is not available in this build.";
+    for (Out_File* f : {&Report_File(), &Message_File()}) {
+      f->Blank_Lines(2);
+      f->Write_Line(text);
+      f->Blank_Lines(1);
+    }
+    Record_Error_Code("RUN00999", 999);
+    return;
+  }
+
+  Run_Load_Case_Loop();
+  if (Error_Set()) return;
+
+  Message_File().Write_Line("Completed Analysis of All Pile Loading Cases");
+  // The further analyses are not part of this build: their plot records say
+  // that nothing was computed.
+  if (Run_Options.b_ComputeKmatrix != 0) {
+    Message_File().Blank_Lines(1);
+    Message_File().Write_Line("The pile-head stiffness matrix is not available in this build; none was computed.");
+  }
+  if (Run_Options.b_ComputePushover != 0)
+    Message_File().Write_Line("The pushover analysis is not available in this build; none was computed.");
+  Plot_Record().Int(0).Int(0).Int(0).Label("Line 16: Number pushover steps computed, pushover BC type");
+  if (Run_Options.b_ComputePileBuckling != 0)
+    Message_File().Write_Line("The pile buckling analysis is not available in this build; none was computed.");
+  Plot_Record().Int(0).Real(0.0).Real(0.0).Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+}  // namespace
 
 void Run_Analysis_After_Reading() {
   Message_File().Write_Line("Reading of input data completed");
@@ -23,16 +146,22 @@ void Run_Analysis_After_Reading() {
       .Int(Run_Options.IUNITS)
       .Int(Run_Options.b_ComputeKmatrix ? 1 : 0)
       .Label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
-  // The layer tops and the echo of the input (which reads input units) come
-  // here, before the conversion.
+  // Every layer starts where the one above ends; the first at the ground surface.
+  auto& soil = Soil_Layers;
+  for (int L = 1; L <= soil.i_Number_of_Layers && L < kSoilLayerSlots; ++L) soil.XLayerTop[L + 1] = soil.XLayerBottom[L];
+  soil.XLayerTop[1] = soil.GroundSurfaceDepth;
+  // The echo of the input (which reads input units) comes here, before the
+  // conversion.
   if (Run_Options.IUNITS == i_Units_USCS)
     Convert_Input_Units_US();
   else
     Convert_Input_Units_SI();
   if (Error_Set()) return;
-  // The analyses join here as they are built.
-  Message_File().Write_Line("The analysis stages after reading the input are not available in this build.");
-  Record_Error_Code("RUN00999", 999);
+
+  if (Run_Options.i_Analysis_Type == i_EI_Only_Analysis)
+    Run_Bending_Properties_Only();
+  else
+    Run_Full_Analysis();
 }
 
 }  // namespace nelvo

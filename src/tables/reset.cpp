@@ -3,8 +3,12 @@
 // previous call's value, and readers clear only what they overwrite.
 #include "tables/reset.h"
 
+#include "tables/case_results.h"
+#include "tables/mei_tables.h"
+#include "tables/pile_nodes.h"
 #include "tables/run_options.h"
 #include "tables/run_state.h"
+#include "tables/soil_results.h"
 
 namespace nelvo {
 
@@ -16,6 +20,17 @@ void Reset_Per_Call_State() {
   Run_State.b_Warning_Printed.fill(0);
   Run_State.SectionAnalysisEndTime = 0.0;
   J_SoftClay = 0.5;
+  // Equivalent depths before the layering correction: layer 1 starts at the
+  // ground surface, the others hold the marker. The below-rock flags are
+  // cleared for every layer so that no call inherits an earlier call's rock.
+  Layering_Results.XLayerTopEquiv[1] = 0.0;
+  for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
+  PY_Dispatch_State.b_BelowRock.fill(0);
+  Clear_Case_Results();
+  KMatrix_Mode.b_KMatrix_Mode = 0;
+  Pile_Nodes.YNode.fill(0.0);
+  // A section the section analysis does not reach this call has no curves.
+  MEI_Tables.i_Num_Section_Curves.fill(0);
   // Report variants and static loading hold only for the call whose input asks
   // for them.
   Run_Options.b_PrintSummaryOnly = 0;

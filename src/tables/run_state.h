@@ -47,6 +47,7 @@ struct Run_State_Table {
 
   int i_Section = 0;  // pile section being read, echoed or analysed
   int i_Case = 0;     // load case being solved
+  int i_DistLoad_Set = 0;  // distributed-load profile of the case: k under "ALL", else 0
 };
 extern Run_State_Table Run_State;
 

@@ -1,0 +1,18 @@
+// Static equilibrium of the finite-difference solution between neighbouring
+// nodes: lateral-force and moment imbalances of each segment, their maxima, and
+// the verdict after the tip.
+#pragma once
+
+namespace nelvo {
+
+// Clears the largest imbalances before a sweep over the nodes.
+void Clear_Equilibrium_Maxima();
+
+// Call for nodes i = 3, 4, ..., n in order, each right after Compute_Node_Forces
+// of that node (the call for node i checks the segment between nodes i - 2 and
+// i - 1), then once with i = n + 1 for the last segment with the tip shear and
+// the verdict. print = 1 writes the warning block when the moment imbalance is
+// above its limit.
+void Verify_Node_Equilibrium(int i, int print);
+
+}  // namespace nelvo

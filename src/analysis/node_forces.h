@@ -1,0 +1,16 @@
+// Internal forces at a node from the deflections of one solution, by central
+// differences: moment, shear, slope and combined axial and bending stress.
+#pragma once
+
+namespace nelvo {
+
+// Node i of the current solution. Call for nodes 1, 2, ..., n in this order: the
+// shear at a node uses the moment stored for the node above. Node 1 also writes
+// back the head values the boundary condition leaves free (BC_Shear for types 4
+// and 5, BC_Moment for types 2, 3 and 5). Raises Node_Forces_Now.Max_Stress.
+void Compute_Node_Forces(int i);
+
+// Clears the running maxima of Node_Forces_Now (moment, stress, shear).
+void Clear_Node_Force_Maxima();
+
+}  // namespace nelvo

@@ -1,0 +1,462 @@
+// Soil property profiles: values at a depth from the layer-top and layer-bottom
+// points of Soil_Layers, the interface rules where two layers share a depth,
+// averages from the ground surface, and the input errors for depths below the
+// profile.
+#include "soil/soil_profiles.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "report_io/files.h"
+#include "report_io/format.h"
+#include "report_io/unit_labels.h"
+#include "soil/soil_codes.h"
+#include "tables/pile_nodes.h"
+#include "tables/pile_sections.h"
+#include "tables/run_options.h"
+#include "tables/soil_layers.h"
+#include "tables/soil_results.h"
+
+namespace nelvo {
+
+namespace {
+
+// Depths closer than this to a profile point are on it (cohesion profile).
+constexpr double kDepthTolerance = 1.0e-6;
+
+using Profile_Column = std::array<double, kSoilProfilePoints + 1>;
+
+std::string Trimmed(const std::string& s) {
+  size_t end = s.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+// The trimmed length label of computation units ("in" or "m").
+std::string Length_Label() { return Trimmed(Unit_Labels.UnitLblLen); }
+
+// Writes a block built per file (each file has its own decimal character) to
+// the report and then to the runtime message file.
+template <typename Writer>
+void Write_To_Report_Then_Messages(Writer write) {
+  write(Report_File());
+  write(Message_File());
+}
+
+// ---------------------------------------------------------------------------
+// Input error blocks of the profile functions.
+
+void Input_Error_5(double z, double last_depth) {
+  Write_To_Report_Then_Messages([&](Out_File& f) {
+    f.Write_Line("**** Input Data Error No. 5 ****");
+    f.Blank_Lines(1);
+    f.Write_Line("An error was detected that is related to an incompatibility between ");
+    f.Write_Line("the input data defining pile embedment depth and values of shear ");
+    f.Write_Line("strength of soil versus depth.");
+    f.Blank_Lines(1);
+    Line(f).A("Problem:  The value for a pile station depth is ").F(z, 0, 4).A(" ").A(Length_Label()).end();
+    f.Write_Line("          This depth is below the deepest extent of the input curve for ");
+    Line(f).A("          shear strength of soil versus depth at ").F(last_depth, 0, 4).A(" ").A(Length_Label()).end();
+    f.Blank_Lines(1);
+    f.Write_Line("Solution: Please revise the input data by either extending the ");
+    f.Write_Line("          maximum depth for shear strength of soil or shorten the ");
+    f.Write_Line("          pile to be entirely within the defined soil layers.");
+    f.Blank_Lines(1);
+  });
+  Record_Error_Code("INP00005", 105);
+}
+
+void Input_Error_60(double z) {
+  Write_To_Report_Then_Messages([&](Out_File& f) {
+    f.Write_Line("**** Input Data Error No. 60 ****");
+    f.Blank_Lines(1);
+    f.Write_Line("An error was found in the strength of soil input data when interpolating ");
+    f.Write_Line("to obtain values of cohesion or uniaxial compressive strength.");
+    f.Blank_Lines(1);
+    f.Write_Line("Problem:  The depth increment between the upper and lower soil depths in a ");
+    Line(f).A("          layer is zero. The depth of computation is ").F(z, 0, 3).A(" ").A(Length_Label()).end();
+    f.Blank_Lines(1);
+    f.Write_Line("Solution: Examine the program output file to find the depth in question");
+    f.Write_Line("          and correct the soil layer depth values. ");
+    f.Blank_Lines(1);
+  });
+  Record_Error_Code("INP00060", 160);
+}
+
+void Input_Error_4(double z) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const double depth = us ? z / 12.0 : z;
+  auto write = [&](Out_File& f, bool report) {
+    f.Blank_Lines(1);
+    f.Write_Line("**** Input Data Error No. 4 ****");
+    f.Blank_Lines(1);
+    f.Write_Line(report ? "An error was detected that is related to an incompatibility                 "
+                        : "An error was detected that is related to an incompatibility");
+    f.Write_Line("between the input data defining the embedment of the pile and");
+    f.Write_Line("the maximum depth of the soil shear strength data.");
+    f.Blank_Lines(1);
+    std::string unit = us ? " feet" : " meters";
+    if (report) unit += ".";
+    Line(f).A("Problem:  The value for a pile station depth is ").F(depth, 0, 3).A(unit).end();
+    f.Write_Line("This depth is below the deepest extent of the input data for");
+    f.Write_Line("soil friction angle versus depth.");
+    f.Blank_Lines(1);
+    f.Write_Line("Solution:  Please revise the input data by either extending ");
+    f.Write_Line("the maximum depth for soil friction angle or shorten the ");
+    f.Write_Line("pile to correct this problem.");
+    f.Blank_Lines(1);
+  };
+  write(Report_File(), true);
+  write(Message_File(), false);
+  Record_Error_Code("INP00004", 104);
+}
+
+void Input_Error_3(double z, double last_depth) {
+  Write_To_Report_Then_Messages([&](Out_File& f) {
+    f.Write_Line("**** Input Data Error No. 3 ****");
+    f.Blank_Lines(1);
+    f.Write_Line("An error was detected that is related to an incompatibility");
+    f.Write_Line("between the input data defining the embedment of the pile and");
+    f.Write_Line("the maximum depth of the soil shear strength data.");
+    f.Blank_Lines(1);
+    Line(f).A("Problem:  The value for a pile station depth is ").ES(z, 12, 4).end();
+    Line(f).A("          This depth is ").ES(z - last_depth, 12, 4).A(" below the deepest extent of the ").end();
+    f.Write_Line("          input data for soil shear strength versus depth.");
+    f.Blank_Lines(1);
+    f.Write_Line("Solution: Please revise the input data by either extending the maximum");
+    f.Write_Line("          depth for soil shear strength or shorten the pile to correct");
+    f.Write_Line("          this problem.");
+    f.Blank_Lines(1);
+  });
+  Record_Error_Code("INP00003", 103);
+}
+
+// Written first to the runtime message file, then to the report; the two copies
+// differ in the unit words and in the lines after the depth.
+void Input_Error_15(double z) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const double depth = us ? z / 12.0 : z;
+  auto write = [&](Out_File& f, bool report) {
+    f.Blank_Lines(1);
+    f.Write_Line("**** Input Data Error No. 15 ****");
+    f.Blank_Lines(1);
+    f.Write_Line("An error was encountered due to an incompatibility between the data ");
+    f.Write_Line("defining pile penetration depth and effective unit weights versus depth. ");
+    f.Blank_Lines(1);
+    std::string unit = report ? (us ? " ft" : " m ") : (us ? " feet." : " meters. ");
+    Line(f).A("Problem:  The value for a pile nodal depth is ").F(depth, 0, 4).A(unit).end();
+    if (report) {
+      f.Write_Line("          The pile penetration depth is below the deepest extent of the input ");
+      f.Write_Line("          data for effective unit weight versus depth.");
+    } else {
+      f.Write_Line("          This depth is below the deepest extent of the input data for");
+      f.Write_Line("          effective unit weight versus depth.");
+    }
+    f.Blank_Lines(1);
+    f.Write_Line("Solution: Please revise the input data by either extending the maximum");
+    f.Write_Line("          depth for effective unit weight or shorten the length of pile");
+    f.Write_Line("          to be within the range of defined soil layers.");
+    f.Blank_Lines(1);
+  };
+  write(Message_File(), false);
+  write(Report_File(), true);
+  Record_Error_Code("INP00015", 115);
+}
+
+// Free-form value of the diagnostic blocks below.
+std::string Free(double x) { return " " + Fmt_F(x, 0, 6); }
+std::string Free(int i) { return " " + Fmt_I(i, 0); }
+std::string Free(bool b) { return b ? " T" : " F"; }
+
+void Internal_Error_Interface_Not_Found(double z, bool at_node, bool at_tip, int ktop, int kbot,
+                                        double dist_bottom, double dist_top) {
+  Out_File& f = Report_File();
+  f.Blank_Lines(2);
+  f.Write_Line("Internal error in function C (undrained shear strength)");
+  f.Write_Line("The layer interface cannot be located");
+  f.Write_Line("Please contact Zorbek for support");
+  f.Blank_Lines(1);
+  Line(f).A("Elevation             = ").A(Free(z)).end();
+  Line(f).A("b_AtInterface         = ").A(Free(at_node)).end();
+  Line(f).A("b_InMiddle            = ").A(Free(!at_node)).end();
+  Line(f).A("b_AtTip               = ").A(Free(at_tip)).end();
+  Line(f).A("b_AtNode              = ").A(Free(at_node)).end();
+  Line(f).A("Layer index above     = ").A(Free(ktop)).end();
+  Line(f).A("Layer index below     = ").A(Free(kbot)).end();
+  Line(f).A("DABS(X-XLayerBottom(KTOP))    = ").A(Free(dist_bottom)).end();
+  Line(f).A("DABS(X-XLayerTop(KBOT))    = ").A(Free(dist_top)).end();
+  Record_Error_Code("RUN00999", 999);
+}
+
+void Runtime_Error_30(double z, int class_above, int ktop, int class_below, int kbot, int k,
+                      bool at_tip) {
+  Out_File& f = Report_File();
+  auto type_of = [](int L) { return L >= 1 && L <= kSoilLayerSlots ? Soil_Layers.i_SoilLayer_py_Type[L] : 0; };
+  f.Blank_Lines(2);
+  f.Write_Line(" ***** Runtime Error No. 30 *****");
+  f.Blank_Lines(1);
+  f.Write_Line("Error in fn_c, please report by email to the Nelvo maintainers");
+  f.Blank_Lines(1);
+  Line(f).A("X depth value for f(c) = ").F(z, 6, 2).A(" inches = ").A(Free(z / 12.0)).A(" ft").end();
+  f.Write_Line("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
+  Line(f).A("Soil type above        = ").A(Free(class_above)).A(" = ").A(Layer_Model_Code(ktop)).end();
+  Line(f).A("Soil type below        = ").A(Free(class_below)).A(" = ").A(Layer_Model_Code(kbot)).end();
+  Line(f).A("cohesionless           = ").A(Free(2)).end();
+  Line(f).A("cohesive               = ").A(Free(1)).end();
+  Line(f).A("JBOT index             = ").A(Free(k)).A(" = index number of strength value below depth in question").end();
+  Line(f).A("At tip condition       = ").A(Free(at_tip)).A(", T = true, F = false").end();
+  Line(f).A("i_SoilLayer_py_Type(JBOT/2)   = ").A(Free(type_of(k / 2))).end();
+  Line(f).A("i_SoilLayer_py_Type(JBOT/2+1) = ").A(Free(type_of(k / 2 + 1))).end();
+  Record_Error_Code(Runtime_Error_Code(30), 230);
+}
+
+// ---------------------------------------------------------------------------
+// Interface classes: 1 cohesive, 2 cohesionless, 3 rock, 4 user p-y curves,
+// 5 elastic subgrade, 0 none. A cemented silt is cohesive where its cohesion
+// at the interface point is above zero.
+int Interface_Class(int L, double c_at_point) {
+  for (std::string_view code : {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})
+    if (Layer_Code_Is(L, code)) return 1;
+  if (Layer_Code_Is(L, "Cem Silt")) return c_at_point > 0.0 ? 1 : 2;
+  for (std::string_view code : {"Sand    ", "API Sand", "Liq Sand", "KS Loess", "HyLiqSnd", "Piedmont"})
+    if (Layer_Code_Is(L, code)) return 2;
+  for (std::string_view code : {"WeakRock", "Vuggy LS", "MassRock"})
+    if (Layer_Code_Is(L, code)) return 3;
+  if (Layer_Code_Is(L, "User p-y")) return 4;
+  if (Layer_Code_Is(L, "Elast SG")) return 5;
+  return 0;
+}
+
+// Cohesion at an interface from the class of the layer above and below. The
+// clay-rock pairs take the clay cohesion plus half the rock's strength.
+// Returns false for a pair without a rule.
+bool Interface_Cohesion(int upper, int lower, double cu, double cl, double& c) {
+  switch (upper) {
+    case 1:
+    case 3:
+      switch (lower) {
+        case 1: c = upper == 1 ? (cu + cl) / 2.0 : (2.0 * cl + cu) / 2.0; return true;
+        case 2: c = cu; return true;
+        case 3: c = upper == 1 ? (2.0 * cu + cl) / 2.0 : (cu + cl) / 2.0; return true;
+        case 4:
+        case 5: c = cu; return true;
+        default: return false;
+      }
+    case 2:
+      switch (lower) {
+        case 1:
+        case 3: c = cl; return true;
+        case 2: c = 0.0; return true;
+        default: return false;
+      }
+    case 4:
+    case 5:
+      if (lower == 1 || lower == 3) {
+        c = cl;
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
+// The rule shared by friction angle, J and epsilon-50: interpolation between
+// points, the mean of the two values where two layers meet (unless one is
+// practically zero), the upper layer's value at the pile tip. Depth comparisons
+// are exact. `found` is false when z lies below the profile.
+double Point_Profile_Value(const Profile_Column& value, double z, bool last_point_value, bool& found) {
+  const auto& D = Soil_Layers.Depth_Pts;
+  const int P = Soil_Layers.i_Num_Depth_Pts;
+  found = false;
+  int k = 0;
+  for (int kk = 2; kk <= P; ++kk) {
+    if (z <= D[kk]) {
+      k = kk;
+      break;
+    }
+  }
+  if (k == 0) return 0.0;
+  found = true;
+  if (z == D[P]) return last_point_value ? value[P] : value[k];
+  if (z != D[k]) {
+    const double d = D[k] - D[k - 1];
+    if (d <= 0.0) return value[k];  // a zero-thickness layer has no slope to follow
+    return value[k - 1] + (z - D[k - 1]) * (value[k] - value[k - 1]) / d;
+  }
+  if (k + 1 <= P && D[k + 1] == D[k]) {
+    const double a = value[k];
+    const double b = value[k + 1];
+    if (z == Pile_Sections.PileLength) return a;
+    if (a < 1.0e-20) return b;
+    if (b < 1.0e-20) return a;
+    return (a + b) / 2.0;
+  }
+  return value[k];
+}
+
+// Mean of a profile column from the ground surface to z by trapezoids.
+// Returns false (and the depth of the last point) when z lies below the
+// profile by at least a millionth of the pile increment.
+bool Average_To_Depth(const Profile_Column& depth, const Profile_Column& value, int P, double z,
+                      double& mean, double& last_depth) {
+  const double zg = z - Soil_Layers.GroundSurfaceDepth;
+  mean = 0.0;
+  last_depth = P >= 1 ? depth[P] : depth[0];
+  double sum = 0.0;
+  if (P >= 2) {
+    for (int k = 2; k <= P; ++k) {
+      if (depth[k] <= z) {
+        sum += (value[k - 1] + value[k]) / 2.0 * (depth[k] - depth[k - 1]) / zg;
+        continue;
+      }
+      const double part = z - depth[k - 1];
+      if (part >= kDepthTolerance) {
+        const double at_z = value[k - 1] + (value[k] - value[k - 1]) * part / (depth[k] - depth[k - 1]);
+        sum += (value[k - 1] + at_z) / 2.0 * part / zg;
+      }
+      mean = sum;
+      return true;
+    }
+  }
+  if (z - last_depth >= Pile_Solution.PileIncrement * 1.0e-6) return false;
+  mean = zg > 0.0 ? sum : 0.0;
+  return true;
+}
+
+}  // namespace
+
+double fn_Cu_at_Depth_X(double z) {
+  const auto& D = Soil_Layers.Depth_Pts;
+  const auto& C = Soil_Layers.Soil_C;
+  const int P = Soil_Layers.i_Num_Depth_Pts;
+
+  bool at_node = false;
+  for (int k = 2; k <= P - 1; ++k)
+    if (std::fabs(z - D[k]) <= kDepthTolerance) at_node = true;
+  PY_Dispatch_State.b_AtNode = at_node ? -1 : 0;
+  const bool at_tip = z == Pile_Sections.PileLength;
+
+  int k = 0;
+  for (int kk = 2; kk <= P; ++kk) {
+    if (z <= D[kk] + kDepthTolerance) {
+      k = kk;
+      break;
+    }
+  }
+  if (k == 0) {
+    Input_Error_5(z, D[P < 0 ? 0 : P]);
+    return 0.0;
+  }
+  if (std::fabs(z - D[P]) <= kDepthTolerance) return C[P];
+
+  if (at_node) {
+    int ktop = 0;
+    int kbot = 0;
+    double dist_bottom = 0.0;
+    double dist_top = 0.0;
+    bool found = false;
+    for (int lower = 2; lower <= Soil_Layers.i_Number_of_Layers && lower <= kSoilLayerSlots; ++lower) {
+      ktop = lower - 1;
+      kbot = lower;
+      dist_bottom = std::fabs(z - Soil_Layers.XLayerBottom[ktop]);
+      dist_top = std::fabs(z - Soil_Layers.XLayerTop[kbot]);
+      if (dist_bottom < kDepthTolerance && dist_top < kDepthTolerance) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      Internal_Error_Interface_Not_Found(z, at_node, at_tip, ktop, kbot, dist_bottom, dist_top);
+      return 0.0;
+    }
+    const int upper_class = Interface_Class(ktop, C[k]);
+    const int lower_class = Interface_Class(kbot, C[k + 1]);
+    if (at_tip) return C[k];
+    double c = 0.0;
+    if (!Interface_Cohesion(upper_class, lower_class, C[k], C[k + 1], c)) {
+      Runtime_Error_30(z, upper_class, ktop, lower_class, kbot, k, at_tip);
+      return 0.0;
+    }
+    return c;
+  }
+
+  const double d = D[k] - D[k - 1];
+  if (d <= 0.0) {
+    Input_Error_60(z);
+    return 0.0;
+  }
+  return C[k - 1] + (z - D[k - 1]) * (C[k] - C[k - 1]) / d;
+}
+
+double fn_Friction_Angle_at_Depth_X(double z) {
+  bool found = false;
+  const double phi = Point_Profile_Value(Soil_Layers.Soil_Phi, z, false, found);
+  if (!found) {
+    Input_Error_4(z);
+    return 0.0;
+  }
+  return phi;
+}
+
+double fn_Eps50_at_Depth_X(double z) {
+  bool found = false;
+  return Point_Profile_Value(Soil_Layers.Soil_Eps50, z, true, found);
+}
+
+double fn_J_at_Depth_X(double z) {
+  bool found = false;
+  return Point_Profile_Value(Soil_Layers.Soil_J, z, false, found);
+}
+
+double fn_Avg_Cu_to_Depth_X(double z) {
+  const double zg = z - Soil_Layers.GroundSurfaceDepth;
+  if (zg < 0.0) return 0.0;
+  const int P = Soil_Layers.i_Num_Depth_Pts;
+  if (P >= 2 && zg < kDepthTolerance) return fn_Cu_at_Depth_X(z);
+  double mean = 0.0;
+  double last_depth = 0.0;
+  if (!Average_To_Depth(Soil_Layers.Depth_Pts, Soil_Layers.Soil_C, P, z, mean, last_depth)) {
+    Input_Error_3(z, last_depth);
+    return 0.0;
+  }
+  return mean;
+}
+
+double fn_Avg_Unit_Weight_to_Depth_X(double z) {
+  const double zg = z - Soil_Layers.GroundSurfaceDepth;
+  if (zg < 0.0) return 0.0;
+  const int P = Soil_Layers.i_Num_Depth_Pts_Wt;
+  const auto& gamma = Soil_Layers.Soil_Gamma;
+  if (P >= 2 && zg < kDepthTolerance) {
+    for (int k = 1; k <= P; ++k)
+      if (gamma[k] > 0.0) return gamma[k];
+    return gamma[P];
+  }
+  double mean = 0.0;
+  double last_depth = 0.0;
+  if (!Average_To_Depth(Soil_Layers.Depth_Pts_Wt, gamma, P, z, mean, last_depth)) {
+    Input_Error_15(z);
+    return 0.0;
+  }
+  return mean;
+}
+
+double fn_Layer_Property_at_Depth_X(int L, int /*unit_system*/, double z) {
+  const int top = 2 * L - 1;
+  const int bottom = 2 * L;
+  double value = 0.0;
+  if (top >= 1 && bottom <= kSoilProfilePoints) {
+    const auto& D = Soil_Layers.Depth_Pts;
+    const auto& qc = Soil_Layers.Soil_Qc;
+    const double thickness = D[bottom] - D[top];
+    // A layer of zero thickness has one value, not 0/0.
+    value = thickness == 0.0 ? qc[top] : qc[top] + (z - D[top]) / thickness * (qc[bottom] - qc[top]);
+  }
+  PY_Dispatch_State.Layer_Property_Value = value;
+  PY_Dispatch_State.i_Layer_Property_Top_Point = top;
+  PY_Dispatch_State.i_Layer_Property_Bottom_Point = bottom;
+  return value;
+}
+
+}  // namespace nelvo

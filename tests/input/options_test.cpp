@@ -1,0 +1,154 @@
+// The OPTIONS section: every option line's effect, lines that are ignored, and
+// the persistence of options between calls of LGO.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/lgo.h"
+#include "input/input_test_support.h"
+#include "tables/input_controls.h"
+#include "tables/run_options.h"
+
+namespace nelvo::test {
+namespace {
+
+using Options = Input_Test;
+
+std::string Options_File(const std::string& lines) { return "NELVOP9\nOPTIONS\n" + lines + "END OPTIONS\nEND\n"; }
+
+TEST_F(Options, EveryOptionOn) {
+  const int status = Read(Options_File(
+      "Units SI\nUseLRFD YES\nComputeEIOnly YES\nLoading CYCLIC\n25\nUsePYModifiers YES\nUseTipShear YES\n"
+      "UseDistributedLoading ALL\nUseSoilMovement ONE\nComputeKmatrix YES\nComputePushover YES\n"
+      "ComputePileBuckling YES\nNumberPileIncrements\n40\nIterationsLimit\n1000\nMaxDeflectionLimit\n2.54\n"
+      "ConvergenceTolerance\n0.00254\nPrintPYCurves YES\nPrintSummaryOnly YES\nPrintNarrowReport YES\n"
+      "ComputeShearCapacity YES\nComputeInteraction YES\nACI318\n"));
+  ASSERT_EQ(status, 0);
+  const Run_Options_Table& o = Run_Options;
+  EXPECT_EQ(o.IUNITS, 2);
+  EXPECT_EQ(o.b_UseLRFD, -1);
+  EXPECT_EQ(o.i_Analysis_Type, 2);
+  EXPECT_EQ(o.b_CyclicLoading, -1);
+  EXPECT_EQ(o.NumCycles, 25.0);
+  EXPECT_EQ(o.b_UsePYModifiers, -1);
+  EXPECT_EQ(PY_Modifiers.i_Num_PY_Modifiers, 1);
+  EXPECT_EQ(o.b_UseTipShear, -1);
+  EXPECT_EQ(o.b_DistLoadOne, 0);
+  EXPECT_EQ(o.b_DistLoadAll, -1);
+  EXPECT_EQ(o.b_SoilMoveOne, -1);
+  EXPECT_EQ(o.b_SoilMoveAll, 0);
+  EXPECT_EQ(o.b_ComputeKmatrix, -1);
+  EXPECT_EQ(o.b_ComputePushover, -1);
+  EXPECT_EQ(o.b_ComputePileBuckling, -1);
+  EXPECT_EQ(o.NumberPileIncrements, 40);
+  EXPECT_EQ(o.IterationsLimit, 1000);
+  EXPECT_EQ(o.MaxDeflectionLimit, 2.54);
+  EXPECT_EQ(o.ConvergenceTolerance, 0.00254);  // the SI upper bound itself is accepted
+  EXPECT_EQ(o.b_PrintPYCurves, 1);
+  EXPECT_EQ(o.b_PrintSummaryOnly, -1);
+  EXPECT_EQ(o.b_PrintMPhiDetails, 0);
+  EXPECT_EQ(o.b_PrintNarrowReport, -1);
+  EXPECT_EQ(o.b_ComputeInteraction, -1);
+}
+
+TEST_F(Options, EveryOptionOff) {
+  Run_Options.b_PrintMPhiDetails = 0;
+  const int status = Read(Options_File(
+      "Units USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+      "UseDistributedLoading ONE\nUseSoilMovement ALL\nComputeKmatrix NO\nComputePushover NO\n"
+      "ComputePileBuckling NO\nNumberPileIncrements\n500\nIterationsLimit\n30\nMaxDeflectionLimit\n100\n"
+      "ConvergenceTolerance\n1.0e-15\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\n"
+      "ComputeShearCapacity NO\nComputeInteraction NO\n"));
+  ASSERT_EQ(status, 0);
+  const Run_Options_Table& o = Run_Options;
+  EXPECT_EQ(o.IUNITS, 1);
+  EXPECT_EQ(o.b_UseLRFD, 0);
+  EXPECT_EQ(o.i_Analysis_Type, 3);
+  EXPECT_EQ(o.b_CyclicLoading, 0);
+  EXPECT_EQ(o.b_UsePYModifiers, 0);
+  EXPECT_EQ(PY_Modifiers.i_Num_PY_Modifiers, 0);
+  EXPECT_EQ(o.b_DistLoadOne, -1);
+  EXPECT_EQ(o.b_DistLoadAll, 0);
+  EXPECT_EQ(o.b_SoilMoveOne, 0);
+  EXPECT_EQ(o.b_SoilMoveAll, -1);
+  EXPECT_EQ(o.NumberPileIncrements, 500);
+  EXPECT_EQ(o.IterationsLimit, 30);
+  EXPECT_EQ(o.ConvergenceTolerance, 1.0e-15);
+  EXPECT_EQ(o.b_PrintPYCurves, 0);
+  EXPECT_EQ(o.b_PrintSummaryOnly, 0);
+  EXPECT_EQ(o.b_PrintMPhiDetails, -1);
+  EXPECT_EQ(o.i_PrintIncrement, 5);
+  EXPECT_EQ(o.b_ComputeInteraction, 0);
+}
+
+// Lines in other spacing or case, misspelt options and empty lines are ignored
+// without a message; the last occurrence of an option wins.
+TEST_F(Options, UnknownLinesIgnoredLastOccurrenceWins) {
+  const int status = Read(Options_File("Units  SI\nUnits si\n\nUnit SI\n Units SI\nIterationsLimit\n50\n"
+                                       "IterationsLimit\n60\n"));
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(Run_Options.IUNITS, 1);
+  EXPECT_EQ(Run_Options.IterationsLimit, 60);
+}
+
+// The tolerance is checked against the unit system set before it; "Units SI"
+// after the tolerance leaves a US-sized tolerance unchecked against SI bounds.
+TEST_F(Options, ToleranceCheckedAgainstEarlierUnits) {
+  EXPECT_EQ(Read(Options_File("Units USCS\nConvergenceTolerance\n0.05\nUnits SI\n")), 0);
+  EXPECT_EQ(Run_Options.ConvergenceTolerance, 0.05);
+  Reset_Input_Tables();
+  EXPECT_EQ(Read(Options_File("Units SI\nConvergenceTolerance\n0.05\n")), 168);
+}
+
+TEST_F(Options, DesignCodesOfTheInteractionOption) {
+  for (const char* code : {"AASHTO", "ACI318", "Eurocode2", "Eurocode2 and more"}) {
+    Reset_Input_Tables();
+    EXPECT_EQ(Read(Options_File(std::string("ComputeInteraction YES\n") + code + "\n")), 0) << code;
+    EXPECT_EQ(Run_Options.b_ComputeInteraction, -1);
+  }
+}
+
+// Options persist between calls: an option the next input omits keeps its
+// value, except the report variants and the static loading reset per call. A
+// value rejected by its check is not kept for the next call.
+TEST_F(Options, PersistAcrossCalls) {
+  Run(Options_File("Units SI\nComputeEIOnly YES\nUseTipShear YES\nLoading CYCLIC\n20\nNumberPileIncrements\n200\n"
+                   "IterationsLimit\n300\nMaxDeflectionLimit\n2.0\nConvergenceTolerance\n0.000001\n"
+                   "PrintSummaryOnly YES\nPrintNarrowReport YES\nUseDistributedLoading ALL\n"));
+  EXPECT_EQ(Run_Options.b_CyclicLoading, -1);
+  EXPECT_EQ(Run_Options.b_PrintSummaryOnly, -1);
+  EXPECT_EQ(Run_Options.b_PrintMPhiDetails, 0);
+  EXPECT_EQ(Run_Options.b_PrintNarrowReport, -1);
+
+  Run(Options_File("UseLRFD NO\n"));
+  const Run_Options_Table& o = Run_Options;
+  EXPECT_EQ(o.IUNITS, 2);
+  EXPECT_EQ(o.i_Analysis_Type, 2);
+  EXPECT_EQ(o.b_UseTipShear, -1);
+  EXPECT_EQ(o.NumCycles, 20.0);
+  EXPECT_EQ(o.NumberPileIncrements, 200);
+  EXPECT_EQ(o.IterationsLimit, 300);
+  EXPECT_EQ(o.MaxDeflectionLimit, 2.0);
+  EXPECT_EQ(o.ConvergenceTolerance, 0.000001);
+  EXPECT_EQ(o.b_DistLoadAll, -1);
+  EXPECT_EQ(o.b_CyclicLoading, 0);
+  EXPECT_EQ(o.b_PrintSummaryOnly, 0);
+  EXPECT_EQ(o.b_PrintMPhiDetails, -1);
+  EXPECT_EQ(o.b_PrintNarrowReport, 0);
+
+  EXPECT_EQ(Run(Options_File("NumberPileIncrements\n39\n")), 155);
+  EXPECT_EQ(Run_Options.NumberPileIncrements, 200);
+  EXPECT_EQ(Run(Options_File("IterationsLimit\n2000\n")), 181);
+  EXPECT_EQ(Run_Options.IterationsLimit, 300);
+}
+
+// An error stops the reading at once: later option lines and sections are not read.
+TEST_F(Options, ErrorStopsReading) {
+  EXPECT_EQ(Read("NELVOP9\nOPTIONS\nMaxDeflectionLimit\n-1\nUnits SI\nEND OPTIONS\nOPTIONS\nUnits SI\n"
+                 "END OPTIONS\nEND\n"),
+            175);
+  EXPECT_EQ(Run_Options.IUNITS, 1);
+}
+
+}  // namespace
+}  // namespace nelvo::test

@@ -381,7 +381,7 @@ void Write_Load_Case_Results(int k, int iterations) {
 
     if (i <= 2)
       Pile_Solution.Eq_Moment_Before = moment;
-    else if (i <= n - 1)
+    else
       Verify_Node_Equilibrium(i, 1);
 
     if (store) {
@@ -420,6 +420,9 @@ void Write_Load_Case_Results(int k, int iterations) {
     const bool printed_node = i == 1 || (increment >= 1 && (i - 1) % increment == 0);
     if (print && printed_node) Write_Table_Row(row);
   }
+  // The last segment, with the tip shear, and the verdict on the solution's
+  // equilibrium: without this call an unbalanced solution would go unreported.
+  if (n >= 3) Verify_Node_Equilibrium(n + 1, 1);
 
   if (print && !Run_Options.b_PrintNarrowReport) Write_Stress_Note();
 

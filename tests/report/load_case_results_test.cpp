@@ -12,6 +12,8 @@
 //   p = -Es y with Es = 0, 64, 128, 128, 128 -> 0, -17, -6, 18, 40
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -155,6 +157,24 @@ TEST_F(Load_Case_Report, WideUsReportOfOneCaseLineByLine) {
       "    1.3333    0.04688     31250.   -26.0000   -0.02539   197.7400   6.40E+07    -6.0000      1024.     1.5000",
       "    2.0000    -0.1406     15625.     -1976.   -0.02246   103.9900   6.40E+07    18.0000      1024.       0.00",
       "    2.6667    -0.3125       0.00       0.00   -0.02148    10.2400   6.40E+07    40.0000   512.0000       0.00",
+      // The made-up node values do not balance: the check after the tip says so.
+      "",
+      "",
+      "**** Warning - POSSIBLE Solution ERROR 5501 ****",
+      "",
+      "Problem: The force and moment imbalances may be too large for a good solution.",
+      "",
+      "The cause of the imbalance may be due to extreme changes in magnitude",
+      "of nonlinear bending stiffness within three nodal points of the top of the pile",
+      "which may affect the finite difference computation of shear force.",
+      "",
+      "Solution: Please examine curves and printed output for deflection, moment, ",
+      "shear force, and number of iterations to determine if computed values are ",
+      "reasonable. If the shear force shows large changes, increase the number of ",
+      "pile increments and repeat the analysis.",
+      "",
+      "Maximum internal moment imbalance for pile        =       15465. in -lbs",
+      "Maximum internal lateral force imbalance for pile =        2004. lbs",
       "",
       "* This analysis computed pile response using nonlinear moment-curvature rela-  ",
       "  tionships. Values of total stress due to combined axial and bending stresses ",
@@ -195,6 +215,11 @@ TEST_F(Load_Case_Report, NarrowSiReportShowsSixColumnsAndNoStressNote) {
       "   16.00000      0.04688       31250.    -26.00000     -6.00000    64000000.  ",
       "   32.00000     -0.31250        0.000        0.000     40.00000    64000000.  ",
       "",
+      "",
+      "**** Warning - Possible Solution Error 5501 ****",
+  };
+  const std::vector<std::string> summary = {
+      "",
       "Output Summary for Load Case No. 1:",
       "",
       "Pile-head deflection             =     0.50000000 meters",
@@ -207,10 +232,15 @@ TEST_F(Load_Case_Report, NarrowSiReportShowsSixColumnsAndNoStressNote) {
       "Number of zero deflection points =              1",
       "",
   };
-  // The table runs to the output summary, which ends the report: no stress note.
-  ASSERT_GE(lines.size(), table.size());
-  EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(table.size()), lines.end()),
-            table);
+  // The table is followed by the SI equilibrium warning of the made-up node
+  // values, then the output summary, which ends the report: no stress note.
+  auto at = std::search(lines.begin(), lines.end(), table.begin(), table.end());
+  EXPECT_NE(at, lines.end());
+  ASSERT_GE(lines.size(), summary.size());
+  EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(summary.size()), lines.end()),
+            summary);
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), std::string("* This analysis computed pile response using nonlinear moment-curvature rela-  ")),
+            lines.end());
 }
 
 TEST_F(Load_Case_Report, PrintIncrementChoosesTheRows) {
@@ -328,8 +358,10 @@ TEST_F(Load_Case_Report, DecimalCommaInTheReportButNotInThePlotFile) {
 
 TEST_F(Load_Case_Report, SummaryOnlyWritesNoReportButPlotsAndStores) {
   Run_Options.b_PrintSummaryOnly = -1;
-  Write();
-  EXPECT_EQ(Report(), "");
+  const std::vector<std::string> report = Write();
+  // Only the equilibrium warning of the made-up, unbalanced node values remains.
+  ASSERT_EQ(report.size(), 17u);
+  EXPECT_EQ(report[2], "**** Warning - POSSIBLE Solution ERROR 5501 ****");
   const std::vector<std::string> plot = Plot_Lines();
   ASSERT_EQ(plot.size(), 6u);
   EXPECT_EQ(plot[0].substr(104, 6), "Line 9");

@@ -157,7 +157,13 @@ void Sand_Reese_Model::Report_Slope_Too_Steep(int L) const {
   const double slope_deg = Ground_Geometry.SlopeAngle * kDegreesPerRadian;
   if (slope_deg > phi_deg_) {
     for (Out_File* f : {&Report_File(), &Message_File()}) {
-      Line(*f).A("In this case, the ground slope angle for layer ").I(L, 0).A(" is ").F(slope_deg, 0, 2).A(" degrees ").end();
+      Line(*f)
+          .A("In this case, the ground slope angle for layer ")
+          .I(L, 0)
+          .A(" is ")
+          .F(slope_deg, 0, 2)
+          .A(" degrees ")
+          .end();
       Line(*f).A("and is greater than the sand's friction angle of ").F(phi_deg_, 0, 2).A(" degrees. ").end();
       f->Blank_Lines(1);
       f->Write_Line("The friction angle of this sand must be higher than the ground slope angle.");
@@ -325,7 +331,13 @@ bool Sand_Reese_Model::Check_Modulus(const PY_Point& pt, double y, double es) {
   f.Blank_Lines(1);
   const double slope_deg = Ground_Geometry.SlopeAngle * kDegreesPerRadian;
   if (slope_deg > phi_deg_) {
-    Line(f).A("In this case, for layer ").I(pt.layer, 0).A(" the ground slope angle is ").F(slope_deg, 0, 2).A(" degrees ").end();
+    Line(f)
+        .A("In this case, for layer ")
+        .I(pt.layer, 0)
+        .A(" the ground slope angle is ")
+        .F(slope_deg, 0, 2)
+        .A(" degrees ")
+        .end();
     Line(f).A("and is greater than the friction angle of ").F(phi_deg_, 0, 2).A(" degrees. ").end();
     f.Blank_Lines(1);
     f.Write_Line("The friction angle of this soil must be higher than the ground slope angle in order to run.");

@@ -215,7 +215,7 @@ TEST_F(Sand, SlopingGroundFollowsTheDirectionOfTheDeflection) {
     double slope_deg;
     double batter_deg;
     double y;
-    double p;  // at y' = 0.65 on the straight piece (0.8 Pu there)
+    double p;  // at y' = 0.65 on the straight piece: 0.8 Ps there
   };
   const Case cases[] = {
       {10.0, 0.0, 0.65, 508.81312468668892},     // downhill: F = 1 + t

@@ -40,6 +40,7 @@ void Write_Report_Curve(PY_Model& model, const PY_Point& pt) {
     Write_PY_Table_Row(y, p);
     Plot_Record().Real(y).Real(p).Label("Line 8(" + Fmt_I(j, 0) + "): " + std::string(model.Line8_Text()));
   }
+  model.Write_After_Table(pt);
 }
 
 // Solver mode at one node: the secant modulus at the node's relative
@@ -112,6 +113,27 @@ double Multiplier_At_Depth(const std::array<double, kMaxPYModifiers + 1>& value,
 }
 
 }  // namespace
+
+double Pile_Deflection_At_Point(const PY_Point& pt) {
+  if (!pt.report_mode) return Pile_Nodes.YNode[pt.i];
+  int n = Pile_Solution.i_Number_of_Nodes;
+  if (n > kNodeRoom) n = kNodeRoom;
+  if (n < 1) return 0.0;
+  const auto& depth = Pile_Nodes.XNodeVertical;
+  const auto& y = Pile_Nodes.YNode;
+  int k = 0;
+  for (int j = 1; j <= n; ++j) {
+    if (depth[j] >= pt.z) {
+      k = j;
+      break;
+    }
+  }
+  if (k == 0) return y[n];
+  if (k == 1) return y[1];
+  const double span = depth[k] - depth[k - 1];
+  if (span == 0.0) return y[k];
+  return y[k - 1] + (pt.z - depth[k - 1]) * (y[k] - y[k - 1]) / span;
+}
 
 double fn_P_Multiplier_at_Depth_X(double z) { return Multiplier_At_Depth(PY_Modifiers.PYMod_PMult, z); }
 double fn_Y_Multiplier_at_Depth_X(double z) { return Multiplier_At_Depth(PY_Modifiers.PYMod_YMult, z); }

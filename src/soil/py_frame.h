@@ -66,6 +66,8 @@ class PY_Model {
   // printed, and the words of the Line 7 and Line 8 labels of the run's units.
   virtual void Write_Block(const PY_Point& pt) = 0;
   virtual void Report_Deflections(const PY_Point& pt, PY_Report_Deflections& list) const = 0;
+  // Lines after the rows of the p-y table (none by default).
+  virtual void Write_After_Table(const PY_Point& /*pt*/) {}
   virtual std::string_view Line7_Text() const = 0;
   virtual std::string_view Line8_Text() const = 0;
 };
@@ -74,6 +76,12 @@ class PY_Model {
 // layer L, in report mode when b_PrintPYCurves is set. Returns at once after an
 // error, leaving the rest of the range as it was.
 void Run_PY_Generator(int L, PY_Model& model);
+
+// The pile deflection at the point, for models whose curve depends on the
+// direction of the deflection: the node's deflection in solver mode; in report
+// mode the deflection interpolated in vertical depth between the two nodes that
+// bracket the output depth (the head's or the tip's beyond the node grid).
+double Pile_Deflection_At_Point(const PY_Point& pt);
 
 // p- and y-multipliers at a depth below the pile head (1.0 without modifiers).
 double fn_P_Multiplier_at_Depth_X(double z);

@@ -15,7 +15,6 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(int L) {
 void Compute_PY_Stiff_Clay_Without_Free_Water_K(int L) {
   Report_PY_Model_Not_Built(L, "StfClyAK", "Compute_PY_Stiff_Clay_Without_Free_Water_K");
 }
-void Compute_PY_Sand_Reese(int L) { Report_PY_Model_Not_Built(L, "Sand", "Compute_PY_Sand_Reese"); }
 void Compute_PY_API_Sand(int L) { Report_PY_Model_Not_Built(L, "API Sand", "Compute_PY_API_Sand"); }
 void Compute_PY_Liquefied_Sand(int L) { Report_PY_Model_Not_Built(L, "Liq Sand", "Compute_PY_Liquefied_Sand"); }
 void Compute_PY_Liquefied_Sand_Hybrid(int L) {

@@ -1,0 +1,88 @@
+// Sand coefficient look-up and the default subgrade modulus of sand.
+#include "soil/sand_coefficients.h"
+
+#include "engine/errors.h"
+#include "report_io/files.h"
+#include "tables/run_state.h"
+
+namespace nelvo {
+
+double fn_Coef_at_Depth_Ratio(double depth, double diameter, const Sand_Coefficient_Column& values,
+                              const Sand_Coefficient_Column& ratios) {
+  const double r = depth / diameter;
+  if (r > ratios[10]) return values[10];
+  int i = 10;
+  for (int k = 2; k <= 10; ++k) {
+    if (r < ratios[k]) {
+      i = k;
+      break;
+    }
+  }
+  return values[i - 1] + (r - ratios[i - 1]) * (values[i] - values[i - 1]) / (ratios[i] - ratios[i - 1]);
+}
+
+namespace {
+
+constexpr int kGenericUnits = 3;
+
+// lb/in^3 to kN/m^3.
+constexpr double kPciToKNm3 = 271.4471378;
+// Unit weight that separates the two curves: 0.045 pci (77.76 pcf). The SI
+// bound is the same weight converted, so that both unit systems pick the same
+// curve for the same soil.
+constexpr double kHeavySoilUS = 0.045;
+constexpr double kHeavySoilSI = kHeavySoilUS * kPciToKNm3;
+
+constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+
+// Fits of k (pci) against the friction angle (degrees), cubic and quadratic
+// between 27.6423 and 45 degrees, straight to the origin below and constant
+// above; each piece meets the next.
+constexpr double kLowerBound = 27.6423;
+constexpr double kUpperBound = 45.0;
+
+double Light_Soil_K(double f) {
+  if (f < kLowerBound) return f * 10.206825192482938 / kLowerBound;
+  if (f > kUpperBound) return 228.76571999999987;
+  return ((0.0166 * f - 1.55262) * f + 58.42955) * f - 769.18353;
+}
+
+double Heavy_Soil_K(double f) {
+  if (f < kLowerBound) return f * 10.206780684071944 / kLowerBound;
+  if (f > kUpperBound) return 394.71299999999997;
+  return (0.4168 * f - 8.1254) * f - 83.664;
+}
+
+void Write_Generic_Units_Error(Out_File& f) {
+  f.Blank_Lines(2);
+  f.Write_Line("**** Runtime Error No. 13 ****");
+  f.Blank_Lines(1);
+  f.Write_Line("Problem:  Generic units have been selected for use in computations in      ");
+  f.Write_Line("combination with default values of k for a layer classified as API sand    ");
+  f.Write_Line("criteria. This combination of data cannot be used because Nelvo cannot     ");
+  f.Write_Line("compute default values of subgrade modulus in generic units.               ");
+  f.Blank_Lines(1);
+  f.Write_Line("Solution:  You must select either US customary for SI units for the        ");
+  f.Write_Line("units of computation to use a default value for subgrade subgrade modulus  ");
+  f.Write_Line("for the API sand criteria or enter an appropriate proper value by entering ");
+  f.Write_Line("a non-zero for k.");
+}
+
+}  // namespace
+
+double fn_API_Sand_Default_K(double phi, double gamma, int units) {
+  if (units == kGenericUnits) {
+    Write_Generic_Units_Error(Report_File());
+    Write_Generic_Units_Error(Message_File());
+    Record_Error_Code("RUN00013", 213);
+    return 0.0;
+  }
+  if (units != i_Units_USCS && units != i_Units_SI) return 0.0;
+  const double f = phi * kDegreesPerRadian;
+  const bool si = units == i_Units_SI;
+  const bool heavy = gamma > (si ? kHeavySoilSI : kHeavySoilUS);
+  const double k_pci = heavy ? Heavy_Soil_K(f) : Light_Soil_K(f);
+  return si ? k_pci * kPciToKNm3 : k_pci;
+}
+
+}  // namespace nelvo

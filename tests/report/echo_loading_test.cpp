@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ struct Tip_Case {
   std::vector<double> y;
   int error_point;  // 0: accepted
 };
+void PrintTo(const Tip_Case& c, std::ostream* os) {
+  *os << "displacements";
+  for (double y : c.y) *os << " " << y;
+}
 
 class Tip_Shear_Echo : public Echo_Test, public ::testing::WithParamInterface<Tip_Case> {};
 

@@ -4,6 +4,7 @@
 // "   50.0000", 0 is "      0.00", 0.02 is "   0.02000".
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ struct Rock_Case {
   std::string line;  // "" when no rock-type line is written
   double mi;         // mi of both points afterwards
 };
+void PrintTo(const Rock_Case& c, std::ostream* os) { *os << "rock type " << c.type; }
 
 class Massive_Rock_Mi : public Soil_Echo, public ::testing::WithParamInterface<Rock_Case> {};
 
@@ -211,6 +213,9 @@ struct Depth_Case {
   double bottom;  // below the ground surface, which lies 2 ft or m below the pile head
   bool warns;
 };
+void PrintTo(const Depth_Case& c, std::ostream* os) {
+  *os << (c.units == i_Units_USCS ? "US" : "SI") << " model " << c.model << " bottom " << c.bottom;
+}
 
 class Liquefied_Sand_Depth : public Soil_Echo, public ::testing::WithParamInterface<Depth_Case> {};
 

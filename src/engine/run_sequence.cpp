@@ -4,10 +4,12 @@
 // grid, section analysis, load-case loop and the steps after it).
 #include <chrono>
 
+#include "analysis/lrfd_combinations.h"
 #include "engine/errors.h"
 #include "engine/lgo.h"
 #include "engine/load_case_loop.h"
 #include "input/convert_units.h"
+#include "report/pile_head_summary.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"
@@ -16,6 +18,7 @@
 #include "section/section_at_depth.h"
 #include "section/section_driver.h"
 #include "tables/load_cases.h"
+#include "tables/lrfd_data.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -103,20 +106,13 @@ void Run_Full_Analysis() {
   Pile_Solution.Full_PileLength = Pile_Sections.PileLength;
   Pile_Solution.Saved_b_PrintPYCurves = Run_Options.b_PrintPYCurves;
   Run_Options.b_PrintPYCurves = 0;
-  if (Run_Options.b_UseLRFD != 0) {
-    const char* text = "Internal error: the analysis of LRFD load combinations is not available in this build.";
-    for (Out_File* f : {&Report_File(), &Message_File()}) {
-      f->Blank_Lines(2);
-      f->Write_Line(text);
-      f->Blank_Lines(1);
-    }
-    Record_Error_Code("RUN00999", 999);
-    return;
-  }
+  // Every LRFD combination is a load case from here on; the count stays.
+  if (Run_Options.b_UseLRFD != 0) Load_Cases.i_Num_Load_Cases = LRFD_Data.i_Num_LRFD_Combos;
 
   Run_Load_Case_Loop();
   if (Error_Set()) return;
 
+  Write_Pile_Head_Summary();
   Message_File().Write_Line("Completed Analysis of All Pile Loading Cases");
   // The further analyses are not part of this build: their plot records say
   // that nothing was computed.
@@ -151,7 +147,10 @@ void Run_Analysis_After_Reading() {
   for (int L = 1; L <= soil.i_Number_of_Layers && L < kSoilLayerSlots; ++L) soil.XLayerTop[L + 1] = soil.XLayerBottom[L];
   soil.XLayerTop[1] = soil.GroundSurfaceDepth;
   // The echo of the input (which reads input units) comes here, before the
-  // conversion.
+  // conversion. It forms the LRFD combinations, whose factored thrusts the
+  // section analysis needs; until the echo is in place the run forms them here.
+  if (Run_Options.b_UseLRFD != 0 && Run_Options.i_Analysis_Type != i_EI_Only_Analysis)
+    Compute_LRFD_Load_Combinations();
   if (Run_Options.IUNITS == i_Units_USCS)
     Convert_Input_Units_US();
   else

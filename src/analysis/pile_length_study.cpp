@@ -28,6 +28,7 @@ namespace nelvo {
 namespace {
 
 constexpr double kStepFraction = 0.05;
+constexpr double kRoundOff = 1e-12;
 
 // What the study borrows for its duration, given back on every way out.
 class Borrowed_State {
@@ -191,11 +192,12 @@ void Run_Pile_Length_Study(int k) {
   for (int c = 1; c <= kMaxLengthTrials; ++c) {
     Pile_Nodes.WNode.fill(0.0);
     Pile_Nodes.YNode.fill(0.0);
-    const double trial_length = (1.0 - kStepFraction * (c - 1)) * l0;
+    const double trial_length = l0 - (c - 1) * step;
     Pile_Solution.TipShear = 0.0;
     Clear_Node_Force_Maxima();
-    // Every later trial is shorter still.
-    if (trial_length < Soil_Layers.GroundSurfaceDepth + step) break;
+    // Every later trial is shorter still. The lengths are multiples of the
+    // step: round-off must not drop a trial that lies exactly at the limit.
+    if (trial_length < Soil_Layers.GroundSurfaceDepth + step - kRoundOff * l0) break;
     Pile_Sections.PileLength = trial_length;
     Lateral_Solution_Params params = Length_Study_Params(k, trial_length);
     params.progress_line =

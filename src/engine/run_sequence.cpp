@@ -2,6 +2,7 @@
 // Line 1, the layer tops, the conversion to computation units, and then either
 // the bending properties of every section alone or the full analysis (node
 // grid, section analysis, load-case loop and the steps after it).
+#include <algorithm>
 #include <chrono>
 
 #include "analysis/lrfd_combinations.h"
@@ -19,6 +20,7 @@
 #include "section/section_driver.h"
 #include "tables/load_cases.h"
 #include "tables/lrfd_data.h"
+#include "tables/lrfd_results.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -106,8 +108,20 @@ void Run_Full_Analysis() {
   Pile_Solution.Full_PileLength = Pile_Sections.PileLength;
   Pile_Solution.Saved_b_PrintPYCurves = Run_Options.b_PrintPYCurves;
   Run_Options.b_PrintPYCurves = 0;
-  // Every LRFD combination is a load case from here on; the count stays.
-  if (Run_Options.b_UseLRFD != 0) Load_Cases.i_Num_Load_Cases = LRFD_Data.i_Num_LRFD_Combos;
+  // Every LRFD combination is a load case from here on; the count stays. Its
+  // slot holds the head condition it is solved with (shear and moment with the
+  // factored loads), so that its results never show loads of an earlier run.
+  if (Run_Options.b_UseLRFD != 0) {
+    const int combos = std::clamp(LRFD_Data.i_Num_LRFD_Combos, 0, kMaxLRFDCombos);
+    Load_Cases.i_Num_Load_Cases = combos;
+    for (int k = 1; k <= combos; ++k) {
+      Load_Cases.i_LC_Type[k] = 1;
+      Load_Cases.LC_Value1[k] = LRFD_Factored.LRFD_Factored_Shear[k];
+      Load_Cases.LC_Value2[k] = LRFD_Factored.LRFD_Factored_Moment[k];
+      Load_Cases.LC_Axial[k] = LRFD_Factored.LRFD_Factored_Axial[k];
+      Load_Cases.b_LC_Length_Study[k] = 0;
+    }
+  }
 
   Run_Load_Case_Loop();
   if (Error_Set()) return;

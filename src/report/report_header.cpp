@@ -138,14 +138,16 @@ Path_Parts Split_File_Name(std::string_view name) {
   const size_t dot = rest.rfind('.');
   if (dot != std::string::npos) {
     p.base = rest.substr(0, dot);
-    p.extension = rest.substr(dot, 5);
+    // The whole extension is kept: a longer one cut to 5 characters would name
+    // a file that does not exist (".nelvo" printed as ".nelv").
+    p.extension = rest.substr(dot);
   } else {
     p.base = rest;
   }
   p.drive = Padded(p.drive, 3);
   p.directory = Padded(p.directory, kFileNameLength);
   p.base = Padded(p.base, kFileNameLength);
-  p.extension = Padded(p.extension, 5);
+  if (p.extension.size() < 5) p.extension = Padded(p.extension, 5);
   return p;
 }
 

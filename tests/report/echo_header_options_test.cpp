@@ -162,7 +162,7 @@ TEST(File_Name_Parts, DriveDirectoryBaseAndExtension) {
   };
   const Case cases[] = {
       {"C:\\Work\\Piles\\test1.dat", "C:", "\\Work\\Piles\\", "test1", ".dat"},
-      {"/home/eng/run.2/pile.data.nelvo", "", "/home/eng/run.2/", "pile.data", ".nelv"},
+      {"/home/eng/run.2/pile.data.nelvo", "", "/home/eng/run.2/", "pile.data", ".nelvo"},
       {"plain", "", "", "plain", ""},
   };
   for (const Case& c : cases) {

@@ -289,7 +289,7 @@ void Massive_Rock_Model::Compute_Curve(const PY_Point& pt) {
   p_active_ = Max_Or_NaN(0.0, sigma_z_ * kad_ - 2.0 * deep_.c * std::sqrt(kad_));
   tau_max_ = (Run_Options.IUNITS == i_Units_USCS ? kTauFactorUS : kTauFactorSI) * std::sqrt(qu_);
   pud_ = (kPi / 4.0 * deep_.sigma1 - p_active_ + 2.0 * tau_max_ / 3.0) * b;
-  pu_ = pud_ < pus_ ? pud_ : pus_;
+  pu_ = Min_Or_NaN(pud_, pus_);  // equal values: either one
 
   // Initial modulus.
   const double em_computed = (ei_rock_ / 100.0) * std::exp(gsi_ / 21.7);

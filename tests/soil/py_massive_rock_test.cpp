@@ -271,6 +271,20 @@ TEST_F(Massive_Rock, PoissonRatioOfOneHalfBlock) {
   EXPECT_EQ(Report_Text(), block);
 }
 
+// Without weight the wedge has no tension crack to subtract (C5 = 0, the limit
+// of (H - z_0) K_o b gamma' as gamma' goes to 0) instead of 0 times infinity.
+TEST_F(Massive_Rock, WeightlessRockStillHasAFiniteCurve) {
+  const int L = Set_Up();
+  Set_Points(Soil_Layers.Soil_Gamma, 1, 0.0, 0.0);
+  Set_Points(Soil_Layers.Soil_Gamma, L, 0.0, 0.0);
+  for (int node : {kNode120, kNode180, kNode480}) {
+    const double es = Es_At(L, node, 0.1);
+    EXPECT_TRUE(std::isfinite(es)) << node;
+    EXPECT_GT(es, 0.0) << node;
+  }
+  EXPECT_EQ(Run_State.i_Error_Number, 0);
+}
+
 // The strength at the interface above a massive-rock layer, by the class of the
 // layer above: clay 10 psi at its bottom; the upper layer's strength column
 // holds 10 (cohesion or, for weak rock and vuggy limestone, qu) and its

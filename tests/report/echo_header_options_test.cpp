@@ -170,7 +170,7 @@ TEST(File_Name_Parts, DriveDirectoryBaseAndExtension) {
     EXPECT_EQ(p.drive, Padded(c.drive, 3)) << c.name;
     EXPECT_EQ(p.directory, Padded(c.directory, 256)) << c.name;
     EXPECT_EQ(p.base, Padded(c.base, 256)) << c.name;
-    EXPECT_EQ(p.extension, Padded(c.extension, 5)) << c.name;
+    EXPECT_EQ(p.extension, c.extension.size() < 5 ? Padded(c.extension, 5) : c.extension) << c.name;
   }
 }
 

@@ -5,6 +5,8 @@
 // with one p-y curve reported in each layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,29 @@ TEST_F(Clay_Loess_Piedmont_Run, ReportsEveryLayersCurveAndBalancesTheHeadShear) 
                        "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 4",
                    }));
   EXPECT_EQ(line8, 4 * 17);
+}
+
+// A clay of 400 psf above the water table: warning 3061 at every node of the
+// layer, its text printed once by the summary, and the run's status -3061.
+TEST_F(Clay_Loess_Piedmont_Run, SoftStiffClayRaisesItsStrengthWarning) {
+  std::string input = Fixture_Text("soil/clay_loess_piedmont_pile.nelvo");
+  const std::string clay = "60.0, 1500.0, 0.005\n60.0, 1500.0, 0.005\n";
+  const size_t at = input.find(clay);
+  ASSERT_NE(at, std::string::npos);
+  input.replace(at, clay.size(), "60.0, 400.0, 0.005\n60.0, 400.0, 0.005\n");
+  EXPECT_EQ(Run(input), -3061);
+  const std::vector<std::string> text = {
+      "**** Warning ****",
+      "",
+      "An unreasonable input value for shear strength has been specified for a layer. ",
+      "defined using the stiff clay without free water criteria. The input value is ",
+      "less than 500 psf. Please check your input data for correctness.",
+  };
+  const auto report = Report_Lines();
+  size_t found = 0;
+  for (size_t i = 0; i + text.size() <= report.size(); ++i)
+    if (std::equal(text.begin(), text.end(), report.begin() + static_cast<std::ptrdiff_t>(i))) ++found;
+  EXPECT_EQ(found, 1u);
 }
 
 }  // namespace

@@ -194,6 +194,27 @@ TEST_F(Stiff_Clay_Wet, SlopingGroundFactorFollowsTheDeflection) {
   EXPECT_EQ(Run_State.i_Error_Number, 0);
 }
 
+// In report mode the factor follows the pile's deflection at the curve's depth
+// (interpolated between the nodes), not that of the node numbered like the curve.
+TEST_F(Stiff_Clay_Wet, ReportedCurveOnSlopingGroundUsesTheDeflectionAtItsDepth) {
+  Set_Up_Clay();
+  const double a = 10.0 * 3.141592653589793 / 180.0;
+  Ground_Geometry.SlopeAngle = a;
+  Ground_Geometry.EffSlopeAngle = a;
+  Pile_Nodes.YNode[1] = 1.0;  // the head moves downhill, the pile below it uphill
+  for (int i = 2; i <= 51; ++i) Pile_Nodes.YNode[i] = -0.5;
+  Run_Options.b_PrintPYCurves = 1;
+  PY_Output_Depths.i_Num_PY_Output_Depths = 1;
+  PY_Output_Depths.PYOut_Depth[1] = 24.0;
+  Write_PY_Curves_At_Specified_Depths();
+  ASSERT_EQ(Run_State.i_Error_Number, 0);
+  // pct = 1227.5 F2 = 1227.5 / (1 - tan 10 deg) = 1490.275 lb/in.
+  double pct = 0.0;
+  for (const auto& l : Report_Text())
+    if (l.rfind("pct ", 0) == 0) pct = std::stod(l.substr(57, 12));
+  EXPECT_NEAR(pct, 1227.5 / (1.0 - std::tan(a)), 1e-3);
+}
+
 TEST_F(Stiff_Clay_Wet, StrengthWarningsInsideTheLayerButNotOnAnInterface) {
   struct Case {
     int units;

@@ -95,23 +95,11 @@ class Sand_Reese_Model : public PY_Model {
   Curve_Shape shape_ = Curve_Shape::None;
 };
 
-// k interpolated over the layer from its top and bottom values; a layer whose
-// top value is not positive uses the default of its friction angle and unit
-// weight, and keeps using it for the rest of the run (both values set to 0).
+// k interpolated over the layer; a layer whose top value is not positive uses
+// the default of its friction angle and unit weight for the rest of the run.
 double Sand_Reese_Model::Subgrade_Modulus(const PY_Point& pt) {
-  const int L = pt.layer;
-  double& top = Soil_Layers.Soil_K_Top[L];
-  double& bottom = Soil_Layers.Soil_K_Bot[L];
-  if (top > 0.0) {
-    default_k_ = false;
-    if (top == bottom) return top;
-    return top + (pt.z - Soil_Layers.XLayerTop[L]) * (bottom - top) /
-                     (Soil_Layers.XLayerBottom[L] - Soil_Layers.XLayerTop[L]);
-  }
-  top = 0.0;
-  bottom = 0.0;
-  default_k_ = true;
-  return fn_API_Sand_Default_K(phi_, gamma_, Run_Options.IUNITS);
+  const double k = Sand_Layer_Subgrade_Modulus(pt.layer, pt.z, default_k_);
+  return default_k_ ? fn_API_Sand_Default_K(phi_, gamma_, Run_Options.IUNITS) : k;
 }
 
 void Sand_Reese_Model::Report_Zero_Friction_Angle() const {

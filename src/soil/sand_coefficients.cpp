@@ -4,6 +4,7 @@
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "tables/run_state.h"
+#include "tables/soil_layers.h"
 
 namespace nelvo {
 
@@ -19,6 +20,21 @@ double fn_Coef_at_Depth_Ratio(double depth, double diameter, const Sand_Coeffici
     }
   }
   return values[i - 1] + (r - ratios[i - 1]) * (values[i] - values[i - 1]) / (ratios[i] - ratios[i - 1]);
+}
+
+double Sand_Layer_Subgrade_Modulus(int L, double z, bool& uses_default) {
+  double& top = Soil_Layers.Soil_K_Top[L];
+  double& bottom = Soil_Layers.Soil_K_Bot[L];
+  if (top > 0.0) {
+    uses_default = false;
+    if (top == bottom) return top;
+    return top + (z - Soil_Layers.XLayerTop[L]) * (bottom - top) /
+                     (Soil_Layers.XLayerBottom[L] - Soil_Layers.XLayerTop[L]);
+  }
+  top = 0.0;
+  bottom = 0.0;
+  uses_default = true;
+  return 0.0;
 }
 
 namespace {

@@ -135,31 +135,13 @@ void API_Sand_Model::Report_Slope_Too_Steep(int L) const {
 // never depends on the point computed before. Where the raised wedge has no
 // meaning (F near zero or negative) the flow-around value stands in.
 double API_Sand_Model::Sloping_Wedge_Resistance(const PY_Point& pt, double theta) const {
-  const double b = pt.b;
-  const double ze = ze_;
-  const double tan_phi = std::tan(phi_);
-  const double tan_alpha = std::tan(alpha_);
-  const double tan_beta = std::tan(beta_);
-  const double sin_beta = std::sin(beta_);
-  const double t_wedge = std::tan(beta_ - phi_);
-  double pus = gamma_ * zg_ *
-               (kK0 * ze * tan_phi * sin_beta / (std::cos(alpha_) * t_wedge) +
-                (b + ze * tan_alpha * tan_beta) * tan_beta / t_wedge +
-                kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_s_ * b);
-
+  double pus = Sand_Wedge_Resistance(phi_, gamma_, zg_, ze_, pt.b, ka_s_);
   const double yd = Pile_Deflection_At_Point(pt);
-  const double t = std::tan(theta) * tan_beta;
+  const double t = std::tan(theta) * std::tan(beta_);
   const bool positive_y = yd > 1.0e-14;
   const bool positive_slope = Ground_Geometry.EffSlopeAngle > 1.0e-14;
   const double f = positive_y == positive_slope ? 1.0 + t : 1.0 - t;
-  if (f > 1.0e-20) {
-    const double s = t / f;
-    const double g = 4.0 * s * s * s - 3.0 * s * s + 1.0;
-    pus = gamma_ * zg_ *
-          (g * kK0 * ze * tan_phi * sin_beta / (std::cos(alpha_) * t_wedge) +
-           (tan_beta / t_wedge) * (b + ze * tan_alpha * tan_beta / f) / f +
-           g * kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_s_ * b);
-  }
+  if (f > 1.0e-20) pus = Sand_Wedge_Resistance(phi_, gamma_, zg_, ze_, pt.b, ka_s_, t, f);
   if (f <= 1.0e-10) pus = pu_d_;
   return pus;
 }
@@ -194,7 +176,6 @@ bool API_Sand_Model::Prepare(const PY_Point& pt) {
 
   const double tan_phi = std::tan(phi_);
   const double tan_beta = std::tan(beta_);
-  const double tan4 = std::pow(tan_beta, 4);
   // API RP-2A coefficients of the wedge (C1, C2) and of flow around (C3).
   c1_ = tan_beta * (kp_ * std::tan(alpha_) +
                     kK0 * (std::sin(beta_) * tan_phi * (1.0 / std::cos(alpha_) + 1.0) - std::tan(alpha_)));
@@ -220,7 +201,7 @@ bool API_Sand_Model::Prepare(const PY_Point& pt) {
     kx_ = k_ * zg_;
     c2_ = kp_ - ka_s_;
     c3_ = kp_ * kp_ * (kp_ + kK0 * tan_phi) - ka_s_;
-    pu_d_ = gamma_ * zg_ * b * (ka_ * (tan4 * tan4 - 1.0) + kK0 * tan_phi * tan4);
+    pu_d_ = Sand_Flow_Resistance(phi_, gamma_, zg_, b);
     pu_s_ = Sloping_Wedge_Resistance(pt, theta);
   }
   pu_ = Min_Or_NaN(pu_s_, pu_d_);

@@ -28,7 +28,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kHalfRoot2 = 0.7071067811865476;
 constexpr double kDegreesPerRadian = 180.0 / kPi;
-constexpr double kK0 = 0.4;  // earth pressure at rest
 constexpr double kPeakFactor = 1.5;  // Pm = 1.5 Pu,phi + Pu,c
 
 constexpr double kSmallDeflection = 1.0e-14;
@@ -80,7 +79,6 @@ class Cemented_Silt_Model : public PY_Model {
  private:
   double Subgrade_Modulus(const PY_Point& pt);
   double Default_Subgrade_Modulus() const;
-  double Slope_Deflection(const PY_Point& pt) const;
   void Compute_Curve(const PY_Point& pt);
   void Write_Property_Lines(const PY_Point& pt, bool equivalent_tops);
   void Report_Zero_Cohesion(const PY_Point& pt) const;
@@ -153,10 +151,6 @@ double Cemented_Silt_Model::Default_Subgrade_Modulus() const {
   const int phi_class = phi_deg_ <= 30.0 ? 0 : (phi_deg_ <= 36.0 ? 1 : 2);
   return kc_column[c_class] + kphi_column[phi_class];
 }
-
-// The pile deflection that decides the side of the sloping ground: the node's
-// own in solver mode, the deflection at the output depth in report mode.
-double Cemented_Silt_Model::Slope_Deflection(const PY_Point& pt) const { return Pile_Deflection_At_Point(pt); }
 
 void Cemented_Silt_Model::Report_Zero_Cohesion(const PY_Point& pt) const {
   for (Out_File* f : {&Message_File(), &Report_File()}) {
@@ -311,38 +305,22 @@ void Cemented_Silt_Model::Compute_Curve(const PY_Point& pt) {
   const double ze = ze_;
   const double theta = std::fabs(Ground_Geometry.EffSlopeAngle);
   const double slope = Ground_Geometry.EffSlopeAngle;
-  const double tan_phi = std::tan(phi_);
-  const double tan_alpha = std::tan(alpha_);
-  const double tan_beta = std::tan(beta_);
-  const double sin_beta = std::sin(beta_);
-  const double t_wedge = std::tan(beta_ - phi_);
-  const double tan4 = std::pow(tan_beta, 4);
-
   // Frictional part: the sand wedge (Reese et al. 1974) and flow around.
-  psd_ = b * gamma_ * zg * (ka_ * (tan4 * tan4 - 1.0) + kK0 * tan_phi * tan4);
+  psd_ = Sand_Flow_Resistance(phi_, gamma_, zg, b);
   const bool sloping = theta > 1.0e-20;
-  const double y = sloping ? Slope_Deflection(pt) : 0.0;
+  // The side of the slope is that of the pile deflection: the node's own in
+  // solver mode, the deflection at the output depth in report mode.
+  const double y = sloping ? Pile_Deflection_At_Point(pt) : 0.0;
   bool wedge_lost = false;
   if (!sloping) {
-    pst_ = zg * gamma_ *
-           (ze * kK0 * tan_phi * sin_beta / (std::cos(alpha_) * t_wedge) - ka_s_ * b +
-            (ze * tan_alpha * tan_beta + b) * tan_beta / t_wedge +
-            ze * kK0 * (tan_phi * sin_beta - tan_alpha) * tan_beta);
+    pst_ = Sand_Wedge_Resistance(phi_, gamma_, zg, ze, b, ka_s_);
   } else {
     // Downhill (deflection on the side of the slope) the wedge is smaller.
-    const double t = std::tan(theta) * tan_beta;
+    const double t = std::tan(theta) * std::tan(beta_);
     double f = 1.0;
     if (y != 1.0e-14 && slope != 1.0e-14) f = (y > 1.0e-14) == (slope > 1.0e-14) ? 1.0 + t : 1.0 - t;
-    if (f > 1.0e-20) {
-      const double s = t / f;
-      const double g = 4.0 * s * s * s - 3.0 * s * s + 1.0;
-      pst_ = zg * gamma_ *
-             ((tan_beta / t_wedge) * (ze * tan_alpha * tan_beta / f + b) / f - ka_s_ * b +
-              g * kK0 * ze * tan_phi * sin_beta / (t_wedge * std::cos(alpha_)) +
-              g * kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha));
-    } else {
-      wedge_lost = true;
-    }
+    if (f > 1.0e-20) pst_ = Sand_Wedge_Resistance(phi_, gamma_, zg, ze, b, ka_s_, t, f);
+    else wedge_lost = true;
   }
   pu_phi_ = wedge_lost ? psd_ : Min_Or_NaN(pst_, psd_);
 

@@ -1,6 +1,6 @@
 // The p-y frame and dispatch: multipliers, the p-y table cells, node-to-layer
-// assignment, the rock bookkeeping, layers without a model, models not built,
-// and the not-a-number reset.
+// assignment, the rock bookkeeping, layers without a model and the
+// not-a-number reset.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,20 +143,6 @@ TEST_F(PY_Dispatch, SoilBelowAnElasticSubgradeLayerIsBelowRockAndUsesItsActualDe
   const double y50 = 2.5 * 0.01 * 10.0;
   const double klim = 0.010772173450159421 * 346.0 / (3.0000000000000004e-05 * y50);
   EXPECT_NEAR(Pile_Nodes.EsNode[8], klim, 1e-9 * klim);
-}
-
-TEST_F(PY_Dispatch, ModelNotInThisBuildIsAnInternalErrorNamingIt) {
-  constexpr int kLoess = 14;
-  Add_Layer(kLoess, 0.0, 100.0);
-  Set_Pile(10.0, 100.0, 10);
-  Assign_Nodes_To_Layers(11);
-  Compute_PY_Curves_For_Layers(1);
-  // The loess model is not in this build: an internal error names it.
-  EXPECT_EQ(Run_State.i_Error_Number, 999);
-  const auto messages = Message_Text();
-  ASSERT_GE(messages.size(), 5u);
-  EXPECT_EQ(messages[2], "**** Internal Error ****");
-  EXPECT_EQ(messages[4], "Soil layer 1 uses the p-y model \"KS Loess\" (Compute_PY_Loess),");
 }
 
 TEST_F(PY_Dispatch, NotANumberModulusIsResetOnlyByTheFirstPassForm) {

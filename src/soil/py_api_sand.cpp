@@ -136,11 +136,8 @@ void API_Sand_Model::Report_Slope_Too_Steep(int L) const {
 // meaning (F near zero or negative) the flow-around value stands in.
 double API_Sand_Model::Sloping_Wedge_Resistance(const PY_Point& pt, double theta) const {
   double pus = Sand_Wedge_Resistance(phi_, gamma_, zg_, ze_, pt.b, ka_s_);
-  const double yd = Pile_Deflection_At_Point(pt);
   const double t = std::tan(theta) * std::tan(beta_);
-  const bool positive_y = yd > 1.0e-14;
-  const bool positive_slope = Ground_Geometry.EffSlopeAngle > 1.0e-14;
-  const double f = positive_y == positive_slope ? 1.0 + t : 1.0 - t;
+  const double f = Sand_Slope_Wedge_Factor(Pile_Deflection_At_Point(pt), Ground_Geometry.EffSlopeAngle, t);
   if (f > 1.0e-20) pus = Sand_Wedge_Resistance(phi_, gamma_, zg_, ze_, pt.b, ka_s_, t, f);
   if (f <= 1.0e-10) pus = pu_d_;
   return pus;
@@ -180,10 +177,10 @@ bool API_Sand_Model::Prepare(const PY_Point& pt) {
   c1_ = tan_beta * (kp_ * std::tan(alpha_) +
                     kK0 * (std::sin(beta_) * tan_phi * (1.0 / std::cos(alpha_) + 1.0) - std::tan(alpha_)));
 
+  kx_ = k_ * zg_;
   const double theta = std::fabs(Ground_Geometry.EffSlopeAngle);
   if (theta <= 1.0e-10) {
     ka_s_ = ka_;
-    kx_ = k_ * zg_;
     c2_ = kp_ - ka_;
     c3_ = kp_ * kp_ * (kp_ + kK0 * tan_phi) - ka_;
     pu_s_ = (c1_ * ze_ + c2_ * b) * gamma_ * zg_;
@@ -198,7 +195,6 @@ bool API_Sand_Model::Prepare(const PY_Point& pt) {
     // Rankine active pressure behind the pile on a surface inclined at theta.
     const double root = std::sqrt(d);
     ka_s_ = (cos_theta - root) * cos_theta / (cos_theta + root);
-    kx_ = k_ * zg_;
     c2_ = kp_ - ka_s_;
     c3_ = kp_ * kp_ * (kp_ + kK0 * tan_phi) - ka_s_;
     pu_d_ = Sand_Flow_Resistance(phi_, gamma_, zg_, b);

@@ -169,14 +169,8 @@ double Sand_Reese_Model::Wedge_Resistance(const PY_Point& pt, double theta) cons
   double pst = Sand_Wedge_Resistance(phi_, gamma_, pt.zg, ze_, pt.b, ka_s_);
   if (!(theta > 1.0e-15)) return pst;
 
-  // The deflection toward the same side as the slope angle pushes the pile
-  // downhill; a deflection or slope within 1e-14 of zero counts as negative.
-  const double yd = Pile_Deflection_At_Point(pt);
-  const double slope = Ground_Geometry.EffSlopeAngle;
   const double t = std::tan(theta) * std::tan(beta_);
-  const bool positive_y = yd > 1.0e-14;
-  const bool positive_slope = slope > 1.0e-14;
-  const double f = positive_y == positive_slope ? 1.0 + t : 1.0 - t;
+  const double f = Sand_Slope_Wedge_Factor(Pile_Deflection_At_Point(pt), Ground_Geometry.EffSlopeAngle, t);
   if (f > 1.0e-20) pst = Sand_Wedge_Resistance(phi_, gamma_, pt.zg, ze_, pt.b, ka_s_, t, f);
   if (f <= 1.0e-10 && theta > 1.0e-10) pst = psd_;
   return pst;

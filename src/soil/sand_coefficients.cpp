@@ -46,6 +46,10 @@ double Sand_Wedge_Resistance(double phi, double gamma, double zg, double ze, dou
           g * kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_s * b);
 }
 
+double Sand_Slope_Wedge_Factor(double deflection, double slope, double t) {
+  return (deflection > 1.0e-14) == (slope > 1.0e-14) ? 1.0 + t : 1.0 - t;
+}
+
 double Sand_Flow_Resistance(double phi, double gamma, double zg, double b) {
   const double ka = std::pow(std::tan(kQuarterPi - phi / 2.0), 2);
   const double tan4 = std::pow(std::tan(kQuarterPi + phi / 2.0), 4);

@@ -38,6 +38,11 @@ double fn_Coef_at_Depth_Ratio(double depth, double diameter, const Sand_Coeffici
 // tan(theta) tan(beta) (t = 0 and f = 1 on level ground).
 double Sand_Wedge_Resistance(double phi, double gamma, double zg, double ze, double b, double ka_s, double t = 0.0,
                              double f = 1.0);
+// The factor f of the wedge on sloping ground, t = tan(theta) tan(beta):
+// 1 + t when the pile deflects toward the side of the effective slope
+// (downhill, a smaller wedge), 1 - t otherwise; a deflection or a slope within
+// 1e-14 of zero counts as negative.
+double Sand_Slope_Wedge_Factor(double deflection, double slope, double t);
 // Flow around the pile at depth.
 double Sand_Flow_Resistance(double phi, double gamma, double zg, double b);
 

@@ -39,11 +39,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kNode24 = 3;    // z = 24 in
 constexpr int kNode480 = 41;  // z = 480 in
 
-constexpr double kInch = 0.0254;               // m
-constexpr double kPound = 4.4482216152605e-3;  // kN
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
-
 class API_Sand : public Soil_Test {
  protected:
   int Set_Up_Layer(double phi_top = kPhi, double phi_bottom = kPhi, double k_top = kK, double k_bottom = kK) {
@@ -64,30 +59,7 @@ class API_Sand : public Soil_Test {
     Ground_Geometry.BatterAngle = batter_deg * kPi / 180.0;
     Ground_Geometry.EffSlopeAngle = Ground_Geometry.SlopeAngle - Ground_Geometry.BatterAngle;
   }
-  std::vector<std::string> Report_Curves_At(std::initializer_list<double> depths) {
-    Run_Options.b_PrintPYCurves = 1;
-    PY_Output_Depths.i_Num_PY_Output_Depths = static_cast<int>(depths.size());
-    int i = 0;
-    for (double d : depths) PY_Output_Depths.PYOut_Depth[++i] = d;
-    Write_PY_Curves_At_Specified_Depths();
-    Run_Options.b_PrintPYCurves = 0;
-    EXPECT_EQ(Run_State.i_Error_Number, 0);
-    return Report_Text();
-  }
 };
-
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text, size_t from = 0) {
-  for (size_t k = from; k < lines.size(); ++k)
-    if (lines[k] == text) return k;
-  return lines.size();
-}
-
-std::vector<std::string> Lines_Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const auto& l : lines)
-    if (l.rfind(prefix, 0) == 0) out.push_back(l);
-  return out;
-}
 
 TEST_F(API_Sand, TanhCurveAtShallowAndDeepPointsStaticAndCyclic) {
   const int L = Set_Up_Layer();

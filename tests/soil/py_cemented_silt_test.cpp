@@ -42,11 +42,6 @@ constexpr double kC = 10.0;
 constexpr double kPhi = 33.0;
 constexpr double kPi = 3.141592653589793;
 
-constexpr double kInch = 0.0254;               // m
-constexpr double kPound = 4.4482216152605e-3;  // kN
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
-
 class Cemented_Silt : public Soil_Test {
  protected:
   static int Add_Silt_Layer(double top, double bottom, double k_top, double k_bottom, double c_top = kC,
@@ -73,23 +68,7 @@ class Cemented_Silt : public Soil_Test {
     Ground_Geometry.BatterAngle = 0.0;
     Ground_Geometry.EffSlopeAngle = Ground_Geometry.SlopeAngle;
   }
-  std::vector<std::string> Report_Curves_At(std::initializer_list<double> depths) {
-    Run_Options.b_PrintPYCurves = 1;
-    PY_Output_Depths.i_Num_PY_Output_Depths = static_cast<int>(depths.size());
-    int i = 0;
-    for (double d : depths) PY_Output_Depths.PYOut_Depth[++i] = d;
-    Write_PY_Curves_At_Specified_Depths();
-    Run_Options.b_PrintPYCurves = 0;
-    EXPECT_EQ(Run_State.i_Error_Number, 0);
-    return Report_Text();
-  }
 };
-
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) {
-  for (size_t k = 0; k < lines.size(); ++k)
-    if (lines[k] == text) return k;
-  return lines.size();
-}
 
 // A point of each piece: type 1 at yk/2 (initial line), (yk + ym)/2
 // (parabola), (ym + yu)/2 (straight piece) and 2 yu (Pu); type 2 at Ymu/2,

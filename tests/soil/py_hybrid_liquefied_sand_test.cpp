@@ -32,11 +32,6 @@ namespace {
 constexpr int kHyLiqSnd = 9;
 constexpr double kGamma = 8.0;
 
-constexpr double kInch = 0.0254;               // m
-constexpr double kPound = 4.4482216152605e-3;  // kN
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
-
 class Hybrid_Liquefied_Sand : public Soil_Test {
  protected:
   void SetUp() override {
@@ -53,30 +48,7 @@ class Hybrid_Liquefied_Sand : public Soil_Test {
     Solve_Node(Compute_PY_Liquefied_Sand_Hybrid, L, node, y);
     return Pile_Nodes.EsNode[node];
   }
-  std::vector<std::string> Report_Curves_At(std::initializer_list<double> depths) {
-    Run_Options.b_PrintPYCurves = 1;
-    PY_Output_Depths.i_Num_PY_Output_Depths = static_cast<int>(depths.size());
-    int i = 0;
-    for (double d : depths) PY_Output_Depths.PYOut_Depth[++i] = d;
-    Write_PY_Curves_At_Specified_Depths();
-    Run_Options.b_PrintPYCurves = 0;
-    EXPECT_EQ(Run_State.i_Error_Number, 0);
-    return Report_Text();
-  }
 };
-
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text, size_t from = 0) {
-  for (size_t k = from; k < lines.size(); ++k)
-    if (lines[k] == text) return k;
-  return lines.size();
-}
-
-std::vector<std::string> Lines_Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const auto& l : lines)
-    if (l.rfind(prefix, 0) == 0) out.push_back(l);
-  return out;
-}
 
 // The plot record of point j of curve c (Line 6 first, 18 records per curve).
 double Plot_Y(const std::vector<std::string>& plot, int c, int j) { return Plot_Real(plot[1 + (c - 1) * 18 + j], 1); }

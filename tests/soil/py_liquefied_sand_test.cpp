@@ -32,11 +32,6 @@ constexpr double kGamma = 8.0;
 constexpr int kNode1m = 3;
 constexpr int kNode3m = 7;
 
-constexpr double kInch = 0.0254;               // m
-constexpr double kPound = 4.4482216152605e-3;  // kN
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
-
 class Liquefied_Sand : public Soil_Test {
  protected:
   void SetUp() override {
@@ -52,23 +47,7 @@ class Liquefied_Sand : public Soil_Test {
     Solve_Node(Compute_PY_Liquefied_Sand, L, node, y);
     return Pile_Nodes.EsNode[node];
   }
-  std::vector<std::string> Report_Curves_At(std::initializer_list<double> depths) {
-    Run_Options.b_PrintPYCurves = 1;
-    PY_Output_Depths.i_Num_PY_Output_Depths = static_cast<int>(depths.size());
-    int i = 0;
-    for (double d : depths) PY_Output_Depths.PYOut_Depth[++i] = d;
-    Write_PY_Curves_At_Specified_Depths();
-    Run_Options.b_PrintPYCurves = 0;
-    EXPECT_EQ(Run_State.i_Error_Number, 0);
-    return Report_Text();
-  }
 };
-
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) {
-  for (size_t k = 0; k < lines.size(); ++k)
-    if (lines[k] == text) return k;
-  return lines.size();
-}
 
 TEST_F(Liquefied_Sand, PowerLawBelowAndAboveTheCap) {
   const int L = Add_Liquefied_Layer(0.0, 10.0);

@@ -19,6 +19,7 @@
 #include "report_io/unit_labels.h"
 #include "section/section_at_depth.h"
 #include "section/section_driver.h"
+#include "soil/layering_correction.h"
 #include "tables/load_cases.h"
 #include "tables/lrfd_data.h"
 #include "tables/lrfd_results.h"
@@ -123,6 +124,9 @@ void Run_Full_Analysis() {
       Load_Cases.b_LC_Length_Study[k] = 0;
     }
   }
+  // Once per run, before the first load case. An error it records is found by
+  // the first test inside the load-case loop.
+  Compute_Layering_Correction();
 
   Run_Load_Case_Loop();
   if (Error_Set()) return;

@@ -1,15 +1,16 @@
 // The run after the input has been read: unit labels, the report rewind, plot
-// Line 1, the layer tops, the conversion to computation units, and then either
-// the bending properties of every section alone or the full analysis (node
-// grid, section analysis, load-case loop and the steps after it).
+// Line 1, the layer tops, the echo of the input, the conversion to computation
+// units, and then either the bending properties of every section alone or the
+// full analysis (node grid, section analysis, load-case loop and the steps
+// after it).
 #include <algorithm>
 #include <chrono>
 
-#include "analysis/lrfd_combinations.h"
 #include "engine/errors.h"
 #include "engine/lgo.h"
 #include "engine/load_case_loop.h"
 #include "input/convert_units.h"
+#include "report/echo_input.h"
 #include "report/pile_head_summary.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
@@ -160,11 +161,10 @@ void Run_Analysis_After_Reading() {
   auto& soil = Soil_Layers;
   for (int L = 1; L <= soil.i_Number_of_Layers && L < kSoilLayerSlots; ++L) soil.XLayerTop[L + 1] = soil.XLayerBottom[L];
   soil.XLayerTop[1] = soil.GroundSurfaceDepth;
-  // The echo of the input (which reads input units) comes here, before the
-  // conversion. It forms the LRFD combinations, whose factored thrusts the
-  // section analysis needs; until the echo is in place the run forms them here.
-  if (Run_Options.b_UseLRFD != 0 && Run_Options.i_Analysis_Type != i_EI_Only_Analysis)
-    Compute_LRFD_Load_Combinations();
+  // The echo reads the input in its own units and completes some of it, so it
+  // comes before the conversion and before any analysis.
+  Echo_Input_Data();
+  if (Error_Set()) return;
   if (Run_Options.IUNITS == i_Units_USCS)
     Convert_Input_Units_US();
   else

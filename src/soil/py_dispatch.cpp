@@ -84,16 +84,4 @@ void Compute_PY_Curves_For_Layers(int pass) {
     if (std::isnan(Pile_Nodes.EsNode[i])) Pile_Nodes.EsNode[i] = 0.0;
 }
 
-void Report_PY_Model_Not_Built(int L, std::string_view code, std::string_view routine) {
-  for (Out_File* f : {&Report_File(), &Message_File()}) {
-    f->Blank_Lines(2);
-    f->Write_Line("**** Internal Error ****");
-    f->Blank_Lines(1);
-    Line(*f).A("Soil layer ").I(L, 0).A(" uses the p-y model \"").A(code).A("\" (").A(routine).A("),").end();
-    f->Write_Line("which is not available in this build of the engine.");
-    f->Blank_Lines(1);
-  }
-  Record_Error_Code("RUN00999", 999);
-}
-
 }  // namespace nelvo

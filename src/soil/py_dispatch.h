@@ -29,7 +29,4 @@ void Dispatch_PY_Generators();
 // passes) every modulus that is not a number is set to 0.
 void Compute_PY_Curves_For_Layers(int pass);
 
-// Records the internal error of a soil model that this build does not have.
-void Report_PY_Model_Not_Built(int L, std::string_view code, std::string_view routine);
-
 }  // namespace nelvo

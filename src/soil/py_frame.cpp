@@ -24,6 +24,8 @@ double PY_Model::Secant_Modulus(const PY_Point& pt, double y) const {
   return pt.pm * P0(y) / (pt.ym * y);
 }
 
+void PY_Model::Write_Table_Row(double y, double p) { Write_PY_Table_Row(y, p); }
+
 namespace {
 
 void Write_Report_Curve(PY_Model& model, const PY_Point& pt) {
@@ -37,7 +39,7 @@ void Write_Report_Curve(PY_Model& model, const PY_Point& pt) {
   for (int j = 1; j <= list.count; ++j) {
     const double y = pt.ym * list.y[j];
     const double p = pt.pm * model.P0(list.y[j]);
-    Write_PY_Table_Row(y, p);
+    model.Write_Table_Row(y, p);
     Plot_Record().Real(y).Real(p).Label("Line 8(" + Fmt_I(j, 0) + "): " + std::string(model.Line8_Text()));
   }
   model.Write_After_Table(pt);

@@ -66,6 +66,8 @@ class PY_Model {
   // printed, and the words of the Line 7 and Line 8 labels of the run's units.
   virtual void Write_Block(const PY_Point& pt) = 0;
   virtual void Report_Deflections(const PY_Point& pt, PY_Report_Deflections& list) const = 0;
+  // One row of the p-y table (Write_PY_Table_Row by default).
+  virtual void Write_Table_Row(double y, double p);
   // Lines after the rows of the p-y table (none by default).
   virtual void Write_After_Table(const PY_Point& /*pt*/) {}
   virtual std::string_view Line7_Text() const = 0;

@@ -443,15 +443,19 @@ double fn_Avg_Unit_Weight_to_Depth_X(double z) {
 }
 
 double fn_Layer_Property_at_Depth_X(int L, int /*unit_system*/, double z) {
+  return fn_Layer_Column_at_Depth_X(L, Soil_Layers.Soil_Qc, z);
+}
+
+double fn_Layer_Column_at_Depth_X(int L, const std::array<double, kSoilProfilePoints + 1>& column, double z) {
   const int top = 2 * L - 1;
   const int bottom = 2 * L;
   double value = 0.0;
   if (top >= 1 && bottom <= kSoilProfilePoints) {
     const auto& D = Soil_Layers.Depth_Pts;
-    const auto& qc = Soil_Layers.Soil_Qc;
     const double thickness = D[bottom] - D[top];
     // A layer of zero thickness has one value, not 0/0.
-    value = thickness == 0.0 ? qc[top] : qc[top] + (z - D[top]) / thickness * (qc[bottom] - qc[top]);
+    value = thickness == 0.0 ? column[top]
+                             : column[top] + (z - D[top]) / thickness * (column[bottom] - column[top]);
   }
   PY_Dispatch_State.Layer_Property_Value = value;
   PY_Dispatch_State.i_Layer_Property_Top_Point = top;

@@ -5,6 +5,10 @@
 // the run's error number after the call.
 #pragma once
 
+#include <array>
+
+#include "tables/soil_layers.h"
+
 namespace nelvo {
 
 // Undrained cohesion c (or qu of "WeakRock" and "Vuggy LS" layers). Sets
@@ -23,5 +27,7 @@ double fn_Avg_Unit_Weight_to_Depth_X(double z);
 // Cone tip resistance of layer L at z, also left in PY_Dispatch_State with the
 // layer's two profile points. The unit system is not used.
 double fn_Layer_Property_at_Depth_X(int L, int unit_system, double z);
+// The same for any profile column (field-test values of a layer).
+double fn_Layer_Column_at_Depth_X(int L, const std::array<double, kSoilProfilePoints + 1>& column, double z);
 
 }  // namespace nelvo

@@ -145,20 +145,6 @@ TEST_F(PY_Dispatch, SoilBelowAnElasticSubgradeLayerIsBelowRockAndUsesItsActualDe
   EXPECT_NEAR(Pile_Nodes.EsNode[8], klim, 1e-9 * klim);
 }
 
-TEST_F(PY_Dispatch, ModelNotInThisBuildIsAnInternalErrorNamingIt) {
-  constexpr int kLoess = 14;
-  Add_Layer(kLoess, 0.0, 100.0);
-  Set_Pile(10.0, 100.0, 10);
-  Assign_Nodes_To_Layers(11);
-  Compute_PY_Curves_For_Layers(1);
-  // The loess model is not in this build: an internal error names it.
-  EXPECT_EQ(Run_State.i_Error_Number, 999);
-  const auto messages = Message_Text();
-  ASSERT_GE(messages.size(), 5u);
-  EXPECT_EQ(messages[2], "**** Internal Error ****");
-  EXPECT_EQ(messages[4], "Soil layer 1 uses the p-y model \"KS Loess\" (Compute_PY_Loess),");
-}
-
 TEST_F(PY_Dispatch, NotANumberModulusIsResetOnlyByTheFirstPassForm) {
   const int L = Add_Layer(kUserPY, 0.0, 100.0);
   auto& s = Soil_Layers;

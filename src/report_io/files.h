@@ -54,6 +54,8 @@ class Out_File {
 Out_File& Report_File();
 Out_File& Plot_File();
 Out_File& Message_File();
+// The moment-curvature file being written; opened and closed around each curve.
+Out_File& MEI_Curve_File();
 
 // Closes the three files and any fallback file (the common end).
 void Close_Output_Files();

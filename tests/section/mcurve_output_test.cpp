@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "mcurve_input.h"
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"
+#include "section/capacity_summary.h"
 #include "tables/load_cases.h"
 #include "tables/mei_tables.h"
 #include "tables/section_work.h"
@@ -373,6 +375,42 @@ TEST_F(MC_Output, CircularCageInARectangleIsAnInputError) {
   EXPECT_EQ(Run(in.Text()), 135);
   EXPECT_NE(Report().find("**** Input Data Error No. 35 ****"), std::string::npos);
   EXPECT_EQ(Plot_Lines().size(), 2u);  // Line 1 and Line 2 only
+}
+
+TEST(MC_Interpolation, CurveLookUpForTheFactoredStiffness) {
+  auto x = std::make_unique<MC_Table<double>>(), y = std::make_unique<MC_Table<double>>();
+  // Curve 2: (1, 10), (2, 20), (2, 25), (4, 30), (5, 40).
+  const double px[] = {1.0, 2.0, 2.0, 4.0, 5.0};
+  const double py[] = {10.0, 20.0, 25.0, 30.0, 40.0};
+  for (int i = 1; i <= 5; ++i) {
+    (*x)[i][2] = px[i - 1];
+    (*y)[i][2] = py[i - 1];
+  }
+  struct Case {
+    double at;
+    int n;
+    double expected;
+  };
+  for (const Case c : {Case{1.5, 5, 15.0},     // inside the first segment
+                       Case{0.0, 5, 0.0},      // below the first point: along the first segment
+                       Case{2.0, 5, 20.0},     // on a point
+                       Case{3.0, 5, 27.5},     // after two equal abscissae
+                       Case{4.5, 5, 40.0},     // the last segment gives the last point
+                       Case{9.0, 5, 40.0},     // and so does everything beyond it
+                       Case{2.5, 3, 25.0},     // three points: the last segment again
+                       Case{1.0, 2, 20.0},     // two points: always the second
+                       Case{7.0, 1, 10.0},     // one point: that point
+                       Case{7.0, 0, 0.0}})
+    EXPECT_DOUBLE_EQ(Interpolate_Curve_Table(2, c.at, *x, *y, c.n), c.expected) << c.at << " n=" << c.n;
+  // A first segment of two equal abscissae gives the left value, not 0/0.
+  auto fx = std::make_unique<MC_Table<double>>(), fy = std::make_unique<MC_Table<double>>();
+  const double qx[] = {3.0, 3.0, 5.0, 6.0};
+  const double qy[] = {1.0, 2.0, 7.0, 9.0};
+  for (int i = 1; i <= 4; ++i) {
+    (*fx)[i][1] = qx[i - 1];
+    (*fy)[i][1] = qy[i - 1];
+  }
+  EXPECT_DOUBLE_EQ(Interpolate_Curve_Table(1, 2.0, *fx, *fy, 4), 1.0);
 }
 
 }  // namespace

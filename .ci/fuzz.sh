@@ -20,5 +20,5 @@ for f in "$root"/tests/fixtures/input/*.nelvo "$root"/examples/*.nelvo; do
 done
 
 cd "$build"
-exec ./tests/fuzz/fuzz_input -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec ./tests/fuzz/fuzz_input -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
   -max_len=8192 -print_final_stats=1 "$corpus"

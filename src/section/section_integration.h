@@ -6,7 +6,9 @@ namespace nelvo {
 
 // Slice strains at depth c with the curvature of the current point
 // (MC_Curvature(i_MC_Point, i_MC_Thrust)), the stresses and forces of the
-// composition's materials, and TotalAxialForce.
+// composition's materials, and TotalAxialForce. The concrete laws take the
+// bottom-face strain at NA_Trial, which the search keeps at its iterate while
+// it evaluates the neighbouring depths.
 void Compute_Axial_Thrust_Force(double c);
 void Compute_Rebar_Force();
 void Compute_Casing_Force();

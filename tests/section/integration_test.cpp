@@ -120,6 +120,37 @@ TEST_F(Integration, UniformlyCompressedSectionsCarryAreaTimesStress) {
   }
 }
 
+TEST_F(Integration, HollowSectionsCarryOnlyTheirNetConcrete) {
+  struct Hollow {
+    int composition;
+    double void_diameter, net_area;
+  } cases[] = {
+      {2, 6.0, 14.0 * 14.0 - kPi * 9.0},
+      {5, 10.0, kPi / 4 * (24.0 * 24.0 - 10.0 * 10.0)},
+      {11, 4.0, 100.0 - 2.0 * (5.0 - 2.071) * (5.0 - 2.071) - kPi * 4.0},
+  };
+  for (const auto& c : cases) {
+    Section_Work = Section_Work_Table{};
+    Concrete(4.0);
+    auto& w = Section_Work;
+    if (c.composition == 2) Rectangle(14.0, 14.0);
+    if (c.composition == 5) Circle(24.0);
+    if (c.composition == 11) Octagon(10.0, 2.071);
+    w.i_Composition = c.composition;
+    w.i_Num_Inner = 1;
+    w.InnerDiam = c.void_diameter;
+    Initialize_EI_Vars(0.0, 2, 1);
+    const double c_far = 1.0e9;
+    Set_Point(kEps / c_far, 0.0);
+    Slice_State.NA_Trial = c_far;
+    Compute_Axial_Thrust_Force(c_far);
+    EXPECT_NEAR(Slice_State.TotalAxialForce, c.net_area * kConcrete, 1e-6 * c.net_area) << c.composition;
+    MC_Work.MC_NA_Depth[1][1] = c_far;
+    Compute_Section_Moment(1);
+    EXPECT_NEAR(MC_Work.MC_Moment[1][1], 0.0, 1e-4) << c.composition;  // symmetric
+  }
+}
+
 // Elastic steel pipe: F = E A phi (c - D/2) and M = E I phi about mid-depth.
 void Check_Pipe_Bending(double D, double t, double E, double phi, double P, double& c_out, double& M_out) {
   Find_Neutral_Axis(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ std::string Stiffness_Section(int method, int points, int distribution) {
 struct Method_Case {
   int method, points, distribution;
 };
+
+void PrintTo(const Method_Case& c, std::ostream* os) { *os << "method " << c.method; }
 
 class Head_Stiffness_Methods : public Head_Stiffness, public ::testing::WithParamInterface<Method_Case> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ struct Spacing_Case {
   int head_type;
   std::vector<double> expected;  // imposed deflection of every step
 };
+
+void PrintTo(const Spacing_Case& c, std::ostream* os) { *os << "spacing " << c.spacing; }
 
 class Pushover_Spacing : public Pushover, public ::testing::WithParamInterface<Spacing_Case> {};
 

@@ -36,9 +36,11 @@ inline std::string Replace(std::string text, const std::string& from, const std:
 }
 
 // The elastic pile with the given option lines switched on (e.g.
-// "ComputePushover") and the given sections added before the closing END.
-inline std::string Elastic_Input(const std::vector<std::string>& options, const std::string& sections) {
-  std::string t = Fixture_Text("lateral/elastic_pile_subgrade.nelvo");
+// "ComputePushover") and the given sections added before the closing END; the
+// same pile in SI units from drivers/elastic_pile_subgrade_si.nelvo.
+inline std::string Elastic_Input(const std::vector<std::string>& options, const std::string& sections,
+                                 const std::string& fixture = "lateral/elastic_pile_subgrade.nelvo") {
+  std::string t = Fixture_Text(fixture);
   for (const auto& o : options) t = Replace(t, o + " NO", o + " YES");
   const size_t end = t.rfind("\nEND\n");
   EXPECT_NE(end, std::string::npos);

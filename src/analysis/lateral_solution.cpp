@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/fd_pass.h"
+#include "analysis/lrfd_loads.h"
 #include "analysis/nodal_ei.h"
 #include "analysis/nodal_loads.h"
 #include "analysis/node_forces.h"
@@ -18,6 +19,7 @@
 #include "soil/soil_codes.h"
 #include "tables/input_controls.h"
 #include "tables/load_cases.h"
+#include "tables/lrfd_results.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -54,6 +56,9 @@ void Set_Up_Nodes(const Lateral_Solution_Params& p) {
   }
   Assign_Nodes_To_Sections(n);
   Assign_Nodes_To_Layers(n);
+  // Every solution of an LRFD run averages the distributed loads of each load
+  // type over the new grid; only the main loop factors them into WNode.
+  if (Run_Options.b_UseLRFD != 0) Compute_LRFD_Distributed_Loads();
 
   bool moved = false;
   for (int profile : {p.soil_move_profile_a, p.soil_move_profile_b}) {
@@ -68,6 +73,10 @@ void Set_Up_Nodes(const Lateral_Solution_Params& p) {
   if (!moved) nodes.YSoilNode.fill(0.0);
   if (!p.progress_line.empty()) Message_File().Write_Line(p.progress_line);
   nodes.YNode.fill(0.0);
+  if (p.lrfd_combination > 0) {
+    nodes.WNode.fill(0.0);
+    for (int i = 1; i <= n; ++i) nodes.WNode[i] = fn_LRFD_Load_at_Node(i, p.lrfd_combination);
+  }
 }
 
 // Initial moduli, then the rock models that start from zero deflection: once
@@ -96,10 +105,18 @@ bool Initial_Soil_Moduli(const Lateral_Solution_Params& p) {
   return true;
 }
 
-void Set_Head_Condition(int k) {
+void Set_Head_Condition(int k, int lrfd_combination) {
   auto& sol = Pile_Solution;
   const auto& lc = Load_Cases;
   sol.TipShear = 0.0;
+  if (lrfd_combination > 0 && lrfd_combination <= kMaxLRFDCombos) {
+    const auto& f = LRFD_Factored;
+    sol.i_Type_BC = 1;
+    sol.AxialLoad = f.LRFD_Factored_Axial[lrfd_combination];
+    sol.BC_Shear = f.LRFD_Factored_Shear[lrfd_combination];
+    sol.BC_Moment = f.LRFD_Factored_Moment[lrfd_combination];
+    return;
+  }
   sol.i_Type_BC = lc.i_LC_Type[k];
   sol.AxialLoad = lc.LC_Axial[k];
   const double v1 = lc.LC_Value1[k];
@@ -134,7 +151,7 @@ Lateral_Result Solve_Lateral_Response(const Lateral_Solution_Params& p) {
   Set_Up_Nodes(p);
   if (!Initial_Soil_Moduli(p)) return result;
   if (p.initial_py == Initial_PY_Pass::Before_Head_Condition) Compute_PY_Curves_For_Layers(1);
-  Set_Head_Condition(p.load_case);
+  Set_Head_Condition(p.load_case, p.lrfd_combination);
   if (Stiffness_Follows_Tables()) {
     Update_EI_For_Axial_Load();
     if (Error_Set()) return result;
@@ -198,6 +215,7 @@ Lateral_Solution_Params Main_Loop_Params(int k) {
   p.pile_length = Pile_Sections.PileLength;
   p.load_case = k;
   p.recompute_dist_loads = Run_Options.b_UseLRFD == 0;
+  if (Run_Options.b_UseLRFD != 0) p.lrfd_combination = k;
   p.reset_elastic_ei = true;
   if (Run_Options.b_SoilMoveOne != 0) p.soil_move_profile_a = 0;
   if (Run_Options.b_SoilMoveAll != 0) p.soil_move_profile_b = k;
@@ -214,7 +232,10 @@ Lateral_Solution_Params Length_Study_Params(int k, double trial_length) {
   p.pile_length = trial_length;
   p.load_case = k;
   p.recompute_dist_loads = Run_Options.b_UseLRFD == 0;
-  p.soil_move_profile_a = k;
+  // The study solves the case's own loading: the movement profile the case
+  // uses (the one profile under "ONE", the case's under "ALL").
+  if (Run_Options.b_SoilMoveOne != 0) p.soil_move_profile_a = 0;
+  if (Run_Options.b_SoilMoveAll != 0) p.soil_move_profile_b = k;
   p.initial_py = Initial_PY_Pass::Before_Head_Condition;
   p.nan_test = false;
   return p;

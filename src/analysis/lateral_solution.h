@@ -27,6 +27,10 @@ struct Lateral_Solution_Params {
   // Entry of Load_Cases whose head condition and axial load are solved (the
   // drivers write their steps into the table first).
   int load_case = 1;
+  // LRFD combination solved instead of a Load_Cases entry (0: none): shear and
+  // moment at the head with the factored loads, and the factored distributed
+  // loads at the nodes (main loop of an LRFD run).
+  int lrfd_combination = 0;
   // WNode from the distributed-load profile i_DistLoad_Set; otherwise WNode
   // keeps what it holds.
   bool recompute_dist_loads = true;

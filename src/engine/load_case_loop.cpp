@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/lateral_solution.h"
+#include "analysis/pile_length_study.h"
 #include "engine/errors.h"
 #include "report/load_case_results.h"
 #include "report_io/files.h"
@@ -184,16 +185,17 @@ bool After_Convergence(int k, int iterations) {
   if (k >= 1 && k <= kCaseResultSlots)
     for (int s = 1; s <= kCaseResultSections; ++s) Section_Maxima.MaxMomentInSection[k][s] = 0.0;
   Write_Load_Case_Results(k, iterations);
-  if (Load_Cases.b_LC_Length_Study[k] != 0) {
+  if (Run_Options.b_UseLRFD != 0) {
+    // A combination has no pile-length study.
+    Plot_Record().Zero_Count().Label("Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + Fmt_I(k, 0));
+  } else if (Load_Cases.b_LC_Length_Study[k] != 0) {
     m.Blank_Lines(1);
     Line(m).A("Computing top deflection vs. pile embedment length for load case ").I(k, 0).A(".").end();
-    // The pile-length study is not part of this build: no length was computed.
-    Line(m).A("The pile-length study is not available in this build; no lengths were computed for load case ")
-        .I(k, 0)
-        .A(".")
-        .end();
+    Run_Pile_Length_Study(k);
+    if (Error_Set()) return false;
+  } else {
+    Plot_Record().Zero_Count().Label("Line 11: Num. points on Ytop vs. Length curve for load case " + Fmt_I(k, 0));
   }
-  Plot_Record().Zero_Count().Label("Line 11: Num. points on Ytop vs. Length curve for load case " + Fmt_I(k, 0));
   m.Blank_Lines(1);
   Line(m).A("Completed Analysis for Load Case ").I(k, 0).end();
   m.Blank_Lines(1);

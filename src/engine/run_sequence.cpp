@@ -1,7 +1,9 @@
 // The run after the input has been read: unit labels, the report rewind, plot
-// Line 1, the layer tops, the conversion to computation units, and then either
-// the bending properties of every section alone or the full analysis (node
-// grid, section analysis, load-case loop and the steps after it).
+// Line 1, the layer tops, the echo of the input, the conversion to computation
+// units, and then either the bending properties of every section alone or the
+// full analysis (node grid, section analysis, load-case loop and the steps
+// after it).
+#include <algorithm>
 #include <chrono>
 
 #include "analysis/head_stiffness.h"
@@ -11,7 +13,9 @@
 #include "engine/lgo.h"
 #include "engine/load_case_loop.h"
 #include "input/convert_units.h"
+#include "report/echo_input.h"
 #include "report/head_stiffness_report.h"
+#include "report/pile_head_summary.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"
@@ -21,6 +25,8 @@
 #include "section/section_driver.h"
 #include "tables/input_controls.h"
 #include "tables/load_cases.h"
+#include "tables/lrfd_data.h"
+#include "tables/lrfd_results.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -131,20 +137,25 @@ void Run_Full_Analysis() {
   Pile_Solution.Full_PileLength = Pile_Sections.PileLength;
   Pile_Solution.Saved_b_PrintPYCurves = Run_Options.b_PrintPYCurves;
   Run_Options.b_PrintPYCurves = 0;
+  // Every LRFD combination is a load case from here on; the count stays. Its
+  // slot holds the head condition it is solved with (shear and moment with the
+  // factored loads), so that its results never show loads of an earlier run.
   if (Run_Options.b_UseLRFD != 0) {
-    const char* text = "Internal error: the analysis of LRFD load combinations is not available in this build.";
-    for (Out_File* f : {&Report_File(), &Message_File()}) {
-      f->Blank_Lines(2);
-      f->Write_Line(text);
-      f->Blank_Lines(1);
+    const int combos = std::clamp(LRFD_Data.i_Num_LRFD_Combos, 0, kMaxLRFDCombos);
+    Load_Cases.i_Num_Load_Cases = combos;
+    for (int k = 1; k <= combos; ++k) {
+      Load_Cases.i_LC_Type[k] = 1;
+      Load_Cases.LC_Value1[k] = LRFD_Factored.LRFD_Factored_Shear[k];
+      Load_Cases.LC_Value2[k] = LRFD_Factored.LRFD_Factored_Moment[k];
+      Load_Cases.LC_Axial[k] = LRFD_Factored.LRFD_Factored_Axial[k];
+      Load_Cases.b_LC_Length_Study[k] = 0;
     }
-    Record_Error_Code("RUN00999", 999);
-    return;
   }
 
   Run_Load_Case_Loop();
   if (Error_Set()) return;
 
+  Write_Pile_Head_Summary();
   Message_File().Write_Line("Completed Analysis of All Pile Loading Cases");
   // The further analyses each run when asked for, whatever an earlier one
   // recorded; the common end reports the error number as it then stands.
@@ -177,8 +188,10 @@ void Run_Analysis_After_Reading() {
   auto& soil = Soil_Layers;
   for (int L = 1; L <= soil.i_Number_of_Layers && L < kSoilLayerSlots; ++L) soil.XLayerTop[L + 1] = soil.XLayerBottom[L];
   soil.XLayerTop[1] = soil.GroundSurfaceDepth;
-  // The echo of the input (which reads input units) comes here, before the
-  // conversion.
+  // The echo reads the input in its own units and completes some of it, so it
+  // comes before the conversion and before any analysis.
+  Echo_Input_Data();
+  if (Error_Set()) return;
   if (Run_Options.IUNITS == i_Units_USCS)
     Convert_Input_Units_US();
   else

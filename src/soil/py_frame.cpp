@@ -196,8 +196,12 @@ void Write_PY_Integer_Line(std::string_view label, long long value, int width, s
 }
 
 void Write_PY_Layer_Lines(const PY_Point& pt, int layer_width) {
-  const std::string ft = Trim_Label(Unit_Labels.UnitLblFt);
   Write_PY_Integer_Line("Soil Layer Number", pt.layer, layer_width);
+  Write_PY_Depth_Lines(pt);
+}
+
+void Write_PY_Depth_Lines(const PY_Point& pt) {
+  const std::string ft = Trim_Label(Unit_Labels.UnitLblFt);
   Write_PY_Value_Line("Depth of top of Layer " + Fmt_I(pt.layer, 0) + " below pile head",
                       Report_Depth(Soil_Layers.XLayerTop[pt.layer]), 3, ft);
   Write_PY_Value_Line("Depth of p-y curve below pile head", Report_Depth(pt.z), 3, ft);

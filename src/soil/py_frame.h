@@ -104,6 +104,9 @@ std::string PY_Table_Cell(double v, char decimal = '.');
 void Write_PY_Block_Heading(std::string_view heading);
 // "Soil Layer Number" (layer in `width` columns) and the three depth lines.
 void Write_PY_Layer_Lines(const PY_Point& pt, int layer_width);
+// The three depth lines alone: top of the layer, curve below the pile head and
+// below the ground surface, in report depth units.
+void Write_PY_Depth_Lines(const PY_Point& pt);
 // A labelled value: label, "= " from column 56, the value in 12 columns with
 // `decimals` decimals, then a blank and the unit unless it is empty.
 void Write_PY_Value_Line(std::string_view label, double value, int decimals, std::string_view unit = {});

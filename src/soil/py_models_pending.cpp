@@ -15,15 +15,6 @@ void Compute_PY_Stiff_Clay_Without_Free_Water(int L) {
 void Compute_PY_Stiff_Clay_Without_Free_Water_K(int L) {
   Report_PY_Model_Not_Built(L, "StfClyAK", "Compute_PY_Stiff_Clay_Without_Free_Water_K");
 }
-void Compute_PY_API_Sand(int L) { Report_PY_Model_Not_Built(L, "API Sand", "Compute_PY_API_Sand"); }
-void Compute_PY_Liquefied_Sand(int L) { Report_PY_Model_Not_Built(L, "Liq Sand", "Compute_PY_Liquefied_Sand"); }
-void Compute_PY_Liquefied_Sand_Hybrid(int L) {
-  Report_PY_Model_Not_Built(L, "HyLiqSnd", "Compute_PY_Liquefied_Sand_Hybrid");
-}
-void Compute_PY_Cemented_Silt(int L) { Report_PY_Model_Not_Built(L, "Cem Silt", "Compute_PY_Cemented_Silt"); }
-void Compute_PY_Weak_Rock(int L) { Report_PY_Model_Not_Built(L, "WeakRock", "Compute_PY_Weak_Rock"); }
-void Compute_PY_Vuggy_Limestone(int L) { Report_PY_Model_Not_Built(L, "Vuggy LS", "Compute_PY_Vuggy_Limestone"); }
-void Compute_PY_Massive_Rock(int L) { Report_PY_Model_Not_Built(L, "MassRock", "Compute_PY_Massive_Rock"); }
 void Compute_PY_Loess(int L) { Report_PY_Model_Not_Built(L, "KS Loess", "Compute_PY_Loess"); }
 void Compute_PY_Piedmont_Residual_Soil(int L) {
   Report_PY_Model_Not_Built(L, "Piedmont", "Compute_PY_Piedmont_Residual_Soil");

@@ -95,23 +95,11 @@ class Sand_Reese_Model : public PY_Model {
   Curve_Shape shape_ = Curve_Shape::None;
 };
 
-// k interpolated over the layer from its top and bottom values; a layer whose
-// top value is not positive uses the default of its friction angle and unit
-// weight, and keeps using it for the rest of the run (both values set to 0).
+// k interpolated over the layer; a layer whose top value is not positive uses
+// the default of its friction angle and unit weight for the rest of the run.
 double Sand_Reese_Model::Subgrade_Modulus(const PY_Point& pt) {
-  const int L = pt.layer;
-  double& top = Soil_Layers.Soil_K_Top[L];
-  double& bottom = Soil_Layers.Soil_K_Bot[L];
-  if (top > 0.0) {
-    default_k_ = false;
-    if (top == bottom) return top;
-    return top + (pt.z - Soil_Layers.XLayerTop[L]) * (bottom - top) /
-                     (Soil_Layers.XLayerBottom[L] - Soil_Layers.XLayerTop[L]);
-  }
-  top = 0.0;
-  bottom = 0.0;
-  default_k_ = true;
-  return fn_API_Sand_Default_K(phi_, gamma_, Run_Options.IUNITS);
+  const double k = Sand_Layer_Subgrade_Modulus(pt.layer, pt.z, default_k_);
+  return default_k_ ? fn_API_Sand_Default_K(phi_, gamma_, Run_Options.IUNITS) : k;
 }
 
 void Sand_Reese_Model::Report_Zero_Friction_Angle() const {
@@ -178,35 +166,12 @@ void Sand_Reese_Model::Report_Slope_Too_Steep(int L) const {
 // On sloping ground the wedge is reduced on the downhill side and raised on the
 // uphill side through F = 1 +/- tan(theta) tan(beta).
 double Sand_Reese_Model::Wedge_Resistance(const PY_Point& pt, double theta) const {
-  const double b = pt.b;
-  const double ze = ze_;
-  const double tan_phi = std::tan(phi_);
-  const double tan_alpha = std::tan(alpha_);
-  const double tan_beta = std::tan(beta_);
-  const double sin_beta = std::sin(beta_);
-  const double t_wedge = std::tan(beta_ - phi_);
-  double pst = gamma_ * pt.zg *
-               (kK0 * ze * tan_phi * sin_beta / (std::cos(alpha_) * t_wedge) +
-                (b + ze * tan_alpha * tan_beta) * tan_beta / t_wedge +
-                kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_s_ * b);
+  double pst = Sand_Wedge_Resistance(phi_, gamma_, pt.zg, ze_, pt.b, ka_s_);
   if (!(theta > 1.0e-15)) return pst;
 
-  // The deflection toward the same side as the slope angle pushes the pile
-  // downhill; a deflection or slope within 1e-14 of zero counts as negative.
-  const double yd = Pile_Deflection_At_Point(pt);
-  const double slope = Ground_Geometry.EffSlopeAngle;
-  const double t = std::tan(theta) * tan_beta;
-  const bool positive_y = yd > 1.0e-14;
-  const bool positive_slope = slope > 1.0e-14;
-  const double f = positive_y == positive_slope ? 1.0 + t : 1.0 - t;
-  if (f > 1.0e-20) {
-    const double s = t / f;
-    const double g = 4.0 * s * s * s - 3.0 * s * s + 1.0;
-    pst = gamma_ * pt.zg *
-          (g * kK0 * ze * tan_phi * sin_beta / (std::cos(alpha_) * t_wedge) +
-           (tan_beta / t_wedge) * (b + ze * tan_alpha * tan_beta / f) / f +
-           g * kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_s_ * b);
-  }
+  const double t = std::tan(theta) * std::tan(beta_);
+  const double f = Sand_Slope_Wedge_Factor(Pile_Deflection_At_Point(pt), Ground_Geometry.EffSlopeAngle, t);
+  if (f > 1.0e-20) pst = Sand_Wedge_Resistance(phi_, gamma_, pt.zg, ze_, pt.b, ka_s_, t, f);
   if (f <= 1.0e-10 && theta > 1.0e-10) pst = psd_;
   return pst;
 }
@@ -216,10 +181,7 @@ void Sand_Reese_Model::Compute_Curve(const PY_Point& pt) {
   const double zg = pt.zg;
   diameter_ = b;
 
-  // Flow-around resistance at depth (Reese et al. 1974).
-  const double tan_beta = std::tan(beta_);
-  const double tan4 = std::pow(tan_beta, 4);
-  psd_ = gamma_ * zg * b * (ka_ * (tan4 * tan4 - 1.0) + kK0 * std::tan(phi_) * tan4);
+  psd_ = Sand_Flow_Resistance(phi_, gamma_, zg, b);
   pst_ = Wedge_Resistance(pt, std::fabs(Ground_Geometry.EffSlopeAngle));
   ps_ = Min_Or_NaN(pst_, psd_);
 

@@ -1,9 +1,12 @@
 // Sand coefficient look-up and the default subgrade modulus of sand.
 #include "soil/sand_coefficients.h"
 
+#include <cmath>
+
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "tables/run_state.h"
+#include "tables/soil_layers.h"
 
 namespace nelvo {
 
@@ -19,6 +22,53 @@ double fn_Coef_at_Depth_Ratio(double depth, double diameter, const Sand_Coeffici
     }
   }
   return values[i - 1] + (r - ratios[i - 1]) * (values[i] - values[i - 1]) / (ratios[i] - ratios[i - 1]);
+}
+
+namespace {
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kK0 = 0.4;  // earth pressure at rest
+}  // namespace
+
+double Sand_Wedge_Resistance(double phi, double gamma, double zg, double ze, double b, double ka_s, double t,
+                             double f) {
+  const double alpha = phi / 2.0;
+  const double beta = kQuarterPi + alpha;
+  const double tan_phi = std::tan(phi);
+  const double tan_alpha = std::tan(alpha);
+  const double tan_beta = std::tan(beta);
+  const double sin_beta = std::sin(beta);
+  const double t_wedge = std::tan(beta - phi);
+  const double s = t / f;
+  const double g = 4.0 * s * s * s - 3.0 * s * s + 1.0;
+  return gamma * zg *
+         (g * kK0 * ze * tan_phi * sin_beta / (std::cos(alpha) * t_wedge) +
+          (tan_beta / t_wedge) * (b + ze * tan_alpha * tan_beta / f) / f +
+          g * kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_s * b);
+}
+
+double Sand_Slope_Wedge_Factor(double deflection, double slope, double t) {
+  return (deflection > 1.0e-14) == (slope > 1.0e-14) ? 1.0 + t : 1.0 - t;
+}
+
+double Sand_Flow_Resistance(double phi, double gamma, double zg, double b) {
+  const double ka = std::pow(std::tan(kQuarterPi - phi / 2.0), 2);
+  const double tan4 = std::pow(std::tan(kQuarterPi + phi / 2.0), 4);
+  return gamma * zg * b * (ka * (tan4 * tan4 - 1.0) + kK0 * std::tan(phi) * tan4);
+}
+
+double Sand_Layer_Subgrade_Modulus(int L, double z, bool& uses_default) {
+  double& top = Soil_Layers.Soil_K_Top[L];
+  double& bottom = Soil_Layers.Soil_K_Bot[L];
+  if (top > 0.0) {
+    uses_default = false;
+    if (top == bottom) return top;
+    return top + (z - Soil_Layers.XLayerTop[L]) * (bottom - top) /
+                     (Soil_Layers.XLayerBottom[L] - Soil_Layers.XLayerTop[L]);
+  }
+  top = 0.0;
+  bottom = 0.0;
+  uses_default = true;
+  return 0.0;
 }
 
 namespace {

@@ -29,6 +29,30 @@ inline constexpr Sand_Coefficient_Column Sand_B_Cyclic = {0.0,  0.53, 0.72, 0.83
 double fn_Coef_at_Depth_Ratio(double depth, double diameter, const Sand_Coefficient_Column& values,
                               const Sand_Coefficient_Column& ratios);
 
+// Ultimate resistance of sand per unit length (Reese, Cox and Koop 1974) for a
+// friction angle phi (radians), an effective unit weight gamma, a depth zg
+// below the ground surface and a pile width b.
+// The passive wedge near the surface, its geometry at the equivalent depth ze,
+// with the active coefficient ka_s behind the pile. On sloping ground the
+// wedge is scaled by the factor f of the side of the deflection, t being
+// tan(theta) tan(beta) (t = 0 and f = 1 on level ground).
+double Sand_Wedge_Resistance(double phi, double gamma, double zg, double ze, double b, double ka_s, double t = 0.0,
+                             double f = 1.0);
+// The factor f of the wedge on sloping ground, t = tan(theta) tan(beta):
+// 1 + t when the pile deflects toward the side of the effective slope
+// (downhill, a smaller wedge), 1 - t otherwise; a deflection or a slope within
+// 1e-14 of zero counts as negative.
+double Sand_Slope_Wedge_Factor(double deflection, double slope, double t);
+// Flow around the pile at depth.
+double Sand_Flow_Resistance(double phi, double gamma, double zg, double b);
+
+// Subgrade modulus of a sand layer L ("Sand", "API Sand") at depth z below the
+// pile head: linear over the layer between its top and bottom values. A layer
+// whose top value is not positive uses the default of its friction angle
+// instead: both values are set to 0 (so the layer keeps the default for the
+// rest of the run), `uses_default` is set and the result is 0.
+double Sand_Layer_Subgrade_Modulus(int L, double z, bool& uses_default);
+
 // Default subgrade modulus k (lb/in^3 in US runs, kN/m^3 in SI runs) for a
 // friction angle phi (radians) and an average effective unit weight gamma
 // (computation units): the submerged curve for light soil, the curve above the

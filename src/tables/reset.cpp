@@ -7,6 +7,7 @@
 #include "tables/driver_results.h"
 #include "tables/mei_tables.h"
 #include "tables/pile_nodes.h"
+#include "tables/pile_sections.h"
 #include "tables/run_options.h"
 #include "tables/run_state.h"
 #include "tables/soil_results.h"
@@ -33,6 +34,9 @@ void Reset_Per_Call_State() {
   Pile_Nodes.YNode.fill(0.0);
   // A section the section analysis does not reach this call has no curves.
   MEI_Tables.i_Num_Section_Curves.fill(0);
+  // A call whose input has no pile sections has no property points, whatever
+  // an earlier call read (the echo reports that count).
+  Section_Profile.i_Num_Section_Points = 0;
   // Report variants and static loading hold only for the call whose input asks
   // for them.
   Run_Options.b_PrintSummaryOnly = 0;

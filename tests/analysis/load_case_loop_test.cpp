@@ -189,13 +189,20 @@ TEST_F(Load_Case_Loop, SecondCallRepeatsTheFirst) {
       if (l.rfind("Runtime in", 0) != 0 && l.rfind("Total runtime", 0) != 0) kept.push_back(l);
     return kept;
   };
+  // The report's date and time line is the one that differs between runs.
+  auto masked_report = [this] {
+    std::vector<std::string> kept;
+    for (const auto& l : Report_Lines())
+      if (l.rfind("               Date:  ", 0) != 0) kept.push_back(l);
+    return kept;
+  };
   ASSERT_EQ(Run(Soft_Clay_Input()), 0);
-  const std::string report = Report();
+  const auto report = masked_report();
   const std::string plot = Plot();
   const auto messages = masked_messages();
   EXPECT_EQ(Run(Replace(Soft_Clay_Input(), "MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n0.5\n")), 209);
   ASSERT_EQ(Run(Soft_Clay_Input()), 0);
-  EXPECT_EQ(Report(), report);
+  EXPECT_EQ(masked_report(), report);
   EXPECT_EQ(Plot(), plot);
   EXPECT_EQ(masked_messages(), messages);
 }

@@ -146,16 +146,17 @@ TEST_F(PY_Dispatch, SoilBelowAnElasticSubgradeLayerIsBelowRockAndUsesItsActualDe
 }
 
 TEST_F(PY_Dispatch, ModelNotInThisBuildIsAnInternalErrorNamingIt) {
-  Add_Layer(kWeakRock, 0.0, 100.0);
+  constexpr int kLoess = 14;
+  Add_Layer(kLoess, 0.0, 100.0);
   Set_Pile(10.0, 100.0, 10);
   Assign_Nodes_To_Layers(11);
   Compute_PY_Curves_For_Layers(1);
-  // The weak-rock model is not in this build: an internal error names it.
+  // The loess model is not in this build: an internal error names it.
   EXPECT_EQ(Run_State.i_Error_Number, 999);
   const auto messages = Message_Text();
   ASSERT_GE(messages.size(), 5u);
   EXPECT_EQ(messages[2], "**** Internal Error ****");
-  EXPECT_EQ(messages[4], "Soil layer 1 uses the p-y model \"WeakRock\" (Compute_PY_Weak_Rock),");
+  EXPECT_EQ(messages[4], "Soil layer 1 uses the p-y model \"KS Loess\" (Compute_PY_Loess),");
 }
 
 TEST_F(PY_Dispatch, NotANumberModulusIsResetOnlyByTheFirstPassForm) {

@@ -44,12 +44,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kNode84 = 8;    // z = 84 in
 constexpr int kNode480 = 41;  // z = 480 in
 
-// Unit factors of the SI runs.
-constexpr double kInch = 0.0254;                // m
-constexpr double kPound = 4.4482216152605e-3;   // kN
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
-
 class Sand : public Soil_Test {
  protected:
   // One sand layer from the pile head to 600 in on a 24 in pile of 50 increments.
@@ -89,12 +83,6 @@ class Sand : public Soil_Test {
     return Report_Text();
   }
 };
-
-size_t Index_Of(const std::vector<std::string>& lines, const std::string& text) {
-  for (size_t k = 0; k < lines.size(); ++k)
-    if (lines[k] == text) return k;
-  return lines.size();
-}
 
 TEST(Sand_Coefficients, TableLookUpByDepthOverDiameter) {
   struct Case {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report_io/files.h"
+#include "soil/layer_assignment.h"
 #include "report_io/unit_labels.h"
 #include "tables/input_controls.h"
 #include "tables/pile_nodes.h"
@@ -38,6 +39,12 @@ enum Soil_Model {
   kUserPY = 17,
   kFrzSoil = 18,
 };
+
+// Exact unit factors for the US/SI pairs: inch to metre, pound to kilonewton.
+inline constexpr double kInch = 0.0254;               // m
+inline constexpr double kPound = 4.4482216152605e-3;  // kN
+inline constexpr double kPsiToKPa = kPound / (kInch * kInch);
+inline constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
 
 class Soil_Test : public Run_Dir {
  protected:
@@ -125,6 +132,19 @@ class Soil_Test : public Run_Dir {
     generator(L);
   }
 
+  // Reports the p-y curves at the given depths (report mode, as after the
+  // first load case) and returns the report.
+  std::vector<std::string> Report_Curves_At(std::initializer_list<double> depths) {
+    Run_Options.b_PrintPYCurves = 1;
+    PY_Output_Depths.i_Num_PY_Output_Depths = static_cast<int>(depths.size());
+    int i = 0;
+    for (double d : depths) PY_Output_Depths.PYOut_Depth[++i] = d;
+    Write_PY_Curves_At_Specified_Depths();
+    Run_Options.b_PrintPYCurves = 0;
+    EXPECT_EQ(Run_State.i_Error_Number, 0);
+    return Report_Text();
+  }
+
   std::vector<std::string> Report_Text() {
     Report_File().Close();
     return Read_Lines("report.txt");
@@ -151,6 +171,21 @@ inline std::string Labelled(std::string_view label, std::string_view cell, std::
     s += unit;
   }
   return s;
+}
+
+// Index of the first line equal to `text` from `from` on; lines.size() when none.
+inline size_t Index_Of(const std::vector<std::string>& lines, const std::string& text, size_t from = 0) {
+  for (size_t k = from; k < lines.size(); ++k)
+    if (lines[k] == text) return k;
+  return lines.size();
+}
+
+// The lines that start with `prefix`, in order.
+inline std::vector<std::string> Lines_Starting(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
 }
 
 // A plot record: fields padded to column 104, then the label.

@@ -1,0 +1,69 @@
+// A whole run through LGO of an elastic pile (24 in, 50 ft, 100 increments of
+// 6 in) in soft clay to 10 ft over vuggy limestone (qu 3000 psi, above the
+// tested range) to 30 ft over massive rock (Ei / qu = 40, below the usual
+// range) to the tip, under a head shear of 10 kip, with p-y curves reported at
+// 20 ft and 40 ft.
+//
+// Both rock models warn at every node where they are called: vuggy limestone
+// at its 39 nodes below the layer top (nodes 22 to 60), massive rock at its 41
+// nodes (61 to 101). A case that converges at iteration N calls the models in
+// the initial rock pass, in the first dispatch and after passes 1 to N - 1, so
+// N + 1 times; the report of the curves adds one call each.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tables/pile_nodes.h"
+#include "tables/run_state.h"
+#include "test_support.h"
+
+namespace nelvo::test {
+namespace {
+
+using Rock_Run = Run_Dir;
+
+TEST_F(Rock_Run, ClayOverRockGoesThroughTheInitialRockPassAndEndsInEquilibrium) {
+  // More than one warning number: the result is -300.
+  ASSERT_EQ(Run(Fixture_Text("soil/clay_over_rock.nelvo")), -300);
+  const auto report = Report_Lines();
+  ASSERT_GE(report.size(), 2u);
+
+  int iterations = 0;
+  for (const auto& line : Message_Lines())
+    if (line.rfind("Iteration ", 0) == 0) ++iterations;
+  ASSERT_GE(iterations, 6);
+  EXPECT_EQ(Run_State.i_Warning_Count[308], 39 * (iterations + 1) + 1);
+  EXPECT_EQ(Run_State.i_Warning_Count[331], 41 * (iterations + 1) + 1);
+
+  bool ended = false;
+  bool vuggy_block = false;
+  bool massive_block = false;
+  for (const auto& line : report) {
+    ended = ended || line == "The analysis ended normally. ";
+    vuggy_block = vuggy_block || line == "p-y Curve for Vuggy Limestone (Strong Rock) Criteria";
+    massive_block =
+        massive_block || line == "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009";
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(vuggy_block);
+  EXPECT_TRUE(massive_block);
+
+  // The soil reactions balance the head shear (no head moment).
+  const auto& nodes = Pile_Nodes;
+  const int n = Pile_Solution.i_Number_of_Nodes;
+  const double h = Pile_Solution.PileIncrement;
+  ASSERT_EQ(n, 101);
+  double force = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const double w = (i == 1 || i == n) ? h / 2.0 : h;
+    force += w * nodes.EsNode[i] * nodes.YNode[i];
+  }
+  EXPECT_NEAR(force, 10000.0, 0.01 * 10000.0);
+  // The rock is far stiffer than the clay above it.
+  EXPECT_GT(nodes.EsNode[40], 10.0 * nodes.EsNode[10]);
+}
+
+}  // namespace
+}  // namespace nelvo::test

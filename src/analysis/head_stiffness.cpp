@@ -5,6 +5,7 @@
 #include "analysis/head_stiffness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/driver_state.h"
@@ -42,7 +43,7 @@ bool Method_Valid() {
 
 // Step j of m towards the target: logarithmic spacing from target / m, or
 // arithmetic as running sums of target / m (any distribution but 0).
-void Spaced_Values(double target, int m, double* out) {
+void Spaced_Values(double target, int m, std::array<double, kMaxControlSteps + 1>& out) {
   const double first = target / m;
   if (Kmatrix_Control.i_KM_Distribution == 0) {
     out[1] = first;
@@ -81,8 +82,8 @@ void Define_Steps(int m) {
       second_target = Kmatrix_Control.KM_Max_Rotation;
       break;
   }
-  double first[kMaxControlSteps + 1] = {};
-  double second[kMaxControlSteps + 1] = {};
+  std::array<double, kMaxControlSteps + 1> first{};
+  std::array<double, kMaxControlSteps + 1> second{};
   Spaced_Values(first_target, m, first);
   Spaced_Values(second_target, m, second);
   auto& lc = Load_Cases;

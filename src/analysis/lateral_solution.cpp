@@ -246,7 +246,9 @@ Lateral_Solution_Params Driver_Params(int step) {
   Lateral_Solution_Params p;
   p.pile_length = Pile_Sections.PileLength;
   p.load_case = step;
-  p.recompute_dist_loads = false;
+  // Every step sets its own load term from the distributed-load set the driver
+  // chooses, never one left over from the last load case.
+  p.recompute_dist_loads = Run_Options.b_UseLRFD == 0;
   p.soil_move_profile_a = 0;
   return p;
 }

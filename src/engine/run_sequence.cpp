@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "analysis/head_stiffness.h"
+#include "analysis/pile_buckling.h"
+#include "analysis/pushover.h"
 #include "engine/errors.h"
 #include "engine/lgo.h"
 #include "engine/load_case_loop.h"
 #include "input/convert_units.h"
 #include "report/echo_input.h"
+#include "report/head_stiffness_report.h"
 #include "report/pile_head_summary.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
@@ -20,6 +24,7 @@
 #include "section/section_at_depth.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
+#include "tables/input_controls.h"
 #include "tables/load_cases.h"
 #include "tables/lrfd_data.h"
 #include "tables/lrfd_results.h"
@@ -99,6 +104,29 @@ bool Run_Section_Analysis() {
   return true;
 }
 
+// The stiffness steps start from load case 1's condition values and axial
+// load, which are given back afterwards.
+void Compute_Pile_Head_Stiffness_Matrix() {
+  auto& lc = Load_Cases;
+  const int type1 = lc.i_LC_Type[1];
+  const double value1 = lc.LC_Value1[1];
+  const double value2 = lc.LC_Value2[1];
+  const double axial1 = lc.LC_Axial[1];
+  KM_Base_Loads = {value1, value2, axial1};
+  Message_File().Blank_Lines(1);
+  Message_File().Write_Line("Computing pile-head stiffness matrix components");
+  Message_File().Blank_Lines(1);
+  KMatrix_Mode.b_KMatrix_Mode = -1;
+  Run_Pile_Head_Stiffness_Analysis();
+  Write_Pile_Head_Stiffness();
+  KMatrix_Mode.b_KMatrix_Mode = 0;
+  lc.i_LC_Type[1] = type1;
+  lc.LC_Value1[1] = value1;
+  lc.LC_Value2[1] = value2;
+  lc.LC_Axial[1] = axial1;
+  KM_Base_Loads = {value1, value2, axial1};
+}
+
 void Run_Full_Analysis() {
   Plot_Record().Int(Pile_Sections.i_Num_Sections).Label("Line 2 : Total number of sections");
   Build_Node_Grid();
@@ -133,18 +161,17 @@ void Run_Full_Analysis() {
 
   Write_Pile_Head_Summary();
   Message_File().Write_Line("Completed Analysis of All Pile Loading Cases");
-  // The further analyses are not part of this build: their plot records say
-  // that nothing was computed.
-  if (Run_Options.b_ComputeKmatrix != 0) {
-    Message_File().Blank_Lines(1);
-    Message_File().Write_Line("The pile-head stiffness matrix is not available in this build; none was computed.");
-  }
+  // The further analyses each run when asked for, whatever an earlier one
+  // recorded; the common end reports the error number as it then stands.
+  if (Run_Options.b_ComputeKmatrix != 0) Compute_Pile_Head_Stiffness_Matrix();
   if (Run_Options.b_ComputePushover != 0)
-    Message_File().Write_Line("The pushover analysis is not available in this build; none was computed.");
-  Plot_Record().Int(0).Int(0).Int(0).Label("Line 16: Number pushover steps computed, pushover BC type");
+    Run_Pushover_Analysis();
+  else
+    Plot_Record().Int(0).Int(0).Int(0).Label("Line 16: Number pushover steps computed, pushover BC type");
   if (Run_Options.b_ComputePileBuckling != 0)
-    Message_File().Write_Line("The pile buckling analysis is not available in this build; none was computed.");
-  Plot_Record().Int(0).Real(0.0).Real(0.0).Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+    Run_Pile_Buckling_Analysis();
+  else
+    Plot_Record().Int(0).Real(0.0).Real(0.0).Label("Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 
 }  // namespace

@@ -72,15 +72,18 @@ void Out_File::Close_Line() {
 Out_File Report_Output(kFallbackReportFile);
 Out_File Plot_Output(nullptr);
 Out_File Message_Output(kFallbackMessageFile);
+Out_File MEI_Curve_Output(nullptr);
 
 Out_File& Report_File() { return Report_Output; }
 Out_File& Plot_File() { return Plot_Output; }
 Out_File& Message_File() { return Message_Output; }
+Out_File& MEI_Curve_File() { return MEI_Curve_Output; }
 
 void Close_Output_Files() {
   Report_File().Close();
   Plot_File().Close();
   Message_File().Close();
+  MEI_Curve_File().Close();
 }
 
 void Write_Report_And_Messages(std::initializer_list<std::string_view> lines) {

@@ -1,5 +1,5 @@
-// The three output files of a run (report, plot, runtime messages). Only this
-// module opens and writes them. A file opened for writing is not emptied: the
+// The three output files of a run (report, plot, runtime messages) and the
+// moment-curvature file being written. Only this module opens and writes them. A file opened for writing is not emptied: the
 // run overwrites it from its first record and it is cut after the last record
 // written, so a file the run never writes to keeps its earlier contents.
 // Before the files are open, report and message lines go to fallback files in
@@ -54,6 +54,8 @@ class Out_File {
 Out_File& Report_File();
 Out_File& Plot_File();
 Out_File& Message_File();
+// The moment-curvature file being written; opened and closed around each curve.
+Out_File& MEI_Curve_File();
 
 // Closes the three files and any fallback file (the common end).
 void Close_Output_Files();

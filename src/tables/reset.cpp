@@ -4,6 +4,7 @@
 #include "tables/reset.h"
 
 #include "tables/case_results.h"
+#include "tables/driver_results.h"
 #include "tables/mei_tables.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
@@ -28,6 +29,7 @@ void Reset_Per_Call_State() {
   for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
   PY_Dispatch_State.b_BelowRock.fill(0);
   Clear_Case_Results();
+  Clear_Driver_Results();
   KMatrix_Mode.b_KMatrix_Mode = 0;
   Pile_Nodes.YNode.fill(0.0);
   // A section the section analysis does not reach this call has no curves.

@@ -16,8 +16,7 @@ namespace {
 using Sand_Silt_Run = Run_Dir;
 
 TEST_F(Sand_Silt_Run, FourLayerModelsReportTheirCurvesAndBalanceTheHeadShear) {
-  // The echo warns (354) that the hybrid layer lies deeper than the depth limit
-  // of the liquefied-sand criteria; nothing else is raised.
+  // The liquefied sand layer reaches below 6 m, which the echo warns about (354).
   ASSERT_EQ(Run(Fixture_Text("soil/sand_silt_layers_pile.nelvo")), -354) << Messages();
   const auto report = Report_Lines();
   ASSERT_GE(report.size(), 2u);

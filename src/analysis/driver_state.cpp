@@ -1,0 +1,42 @@
+// Saving and restoring the run state an analysis driver borrows.
+#include "analysis/driver_state.h"
+
+#include "tables/pile_nodes.h"
+#include "tables/pile_sections.h"
+#include "tables/run_options.h"
+#include "tables/run_state.h"
+
+namespace nelvo {
+
+Borrowed_Run_State::Borrowed_Run_State() {
+  const auto& lc = Load_Cases;
+  type_ = lc.i_LC_Type;
+  value1_ = lc.LC_Value1;
+  value2_ = lc.LC_Value2;
+  axial_ = lc.LC_Axial;
+  length_study_ = lc.b_LC_Length_Study;
+  num_load_cases_ = lc.i_Num_Load_Cases;
+  dist_load_set_ = Run_State.i_DistLoad_Set;
+  pile_length_ = Pile_Sections.PileLength;
+  print_summary_only_ = Run_Options.b_PrintSummaryOnly;
+}
+
+Borrowed_Run_State::~Borrowed_Run_State() {
+  auto& lc = Load_Cases;
+  lc.i_LC_Type = type_;
+  lc.LC_Value1 = value1_;
+  lc.LC_Value2 = value2_;
+  lc.LC_Axial = axial_;
+  lc.b_LC_Length_Study = length_study_;
+  lc.i_Num_Load_Cases = num_load_cases_;
+  Run_State.i_DistLoad_Set = dist_load_set_;
+  Pile_Sections.PileLength = pile_length_;
+  Run_Options.b_PrintSummaryOnly = print_summary_only_;
+}
+
+void Use_Common_Distributed_Loads() {
+  Run_State.i_DistLoad_Set = 0;
+  if (Run_Options.b_UseLRFD != 0) Pile_Nodes.WNode.fill(0.0);
+}
+
+}  // namespace nelvo

@@ -1,0 +1,39 @@
+// The run state an analysis driver borrows while it solves its own steps: the
+// load-case slots (the steps are written there), the distributed-load set, the
+// pile length and the summary-only switch. Saved when the guard is made and
+// given back when it goes out of scope, however the driver returns, so that
+// the load cases and options of the run are the same after the driver.
+#pragma once
+
+#include <array>
+
+#include "tables/load_cases.h"
+
+namespace nelvo {
+
+class Borrowed_Run_State {
+ public:
+  Borrowed_Run_State();
+  ~Borrowed_Run_State();
+  Borrowed_Run_State(const Borrowed_Run_State&) = delete;
+  Borrowed_Run_State& operator=(const Borrowed_Run_State&) = delete;
+
+ private:
+  std::array<int, kLoadCaseSlots + 1> type_{};
+  std::array<double, kLoadCaseSlots + 1> value1_{};
+  std::array<double, kLoadCaseSlots + 1> value2_{};
+  std::array<double, kLoadCaseSlots + 1> axial_{};
+  std::array<int, kLoadCaseSlots + 1> length_study_{};
+  int num_load_cases_ = 0;
+  int dist_load_set_ = 0;
+  double pile_length_ = 0.0;
+  int print_summary_only_ = 0;
+};
+
+// The distributed loads of a pushover or stiffness step: the one profile for
+// all cases (none under "ALL") outside LRFD runs, none in LRFD runs, where no
+// combination applies. Sets the run's distributed-load set to 0 (the guard
+// gives the old one back) and clears WNode for LRFD runs.
+void Use_Common_Distributed_Loads();
+
+}  // namespace nelvo

@@ -1,0 +1,17 @@
+// Definitions of the result tables of the pile-head stiffness, pushover and
+// buckling analyses.
+#include "tables/driver_results.h"
+
+namespace nelvo {
+
+Head_Stiffness_Steps_Table Head_Stiffness_Steps;
+Pushover_Results_Table Pushover_Results;
+Buckling_Results_Table Buckling_Results;
+
+void Clear_Driver_Results() {
+  Head_Stiffness_Steps = Head_Stiffness_Steps_Table{};
+  Pushover_Results = Pushover_Results_Table{};
+  Buckling_Results = Buckling_Results_Table{};
+}
+
+}  // namespace nelvo

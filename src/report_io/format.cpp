@@ -38,13 +38,19 @@ std::string Non_Finite(double value, int w) {
 // Digits of |value| with d decimals, correctly rounded from the binary value
 // (the C library rounds ties to even, as the Fortran library does). The point
 // is always written.
-std::string Fixed_Digits(double magnitude, int d) {
-  int n = std::snprintf(nullptr, 0, "%#.*f", d, magnitude);
-  std::string s(static_cast<size_t>(n) + 1, '\0');
-  std::snprintf(s.data(), s.size(), "%#.*f", d, magnitude);
-  s.resize(static_cast<size_t>(n));
-  return s;
+// No field of the engine is wider than this; it bounds the digits asked for.
+constexpr int kMaxDecimals = 320;
+// 309 integer digits of the largest double, the point, the decimals, the end.
+constexpr size_t kDigitBuffer = 309 + 1 + kMaxDecimals + 1;
+
+std::string Printed(const char* format, int d, double magnitude) {
+  char buf[kDigitBuffer];
+  const int n = std::snprintf(buf, sizeof buf, format, std::clamp(d, 0, kMaxDecimals), magnitude);
+  if (n < 0) return std::string();
+  return std::string(buf, std::min(static_cast<size_t>(n), sizeof buf - 1));
 }
+
+std::string Fixed_Digits(double magnitude, int d) { return Printed("%#.*f", d, magnitude); }
 
 }  // namespace
 
@@ -83,10 +89,7 @@ std::string Fmt_ES(double value, int w, int d, char decimal) {
   const bool negative = std::signbit(value);
   // "%#.*e" gives d.ddde±xx with the digits correctly rounded; a rounding that
   // carries into a new digit (9.99995e99 to 1.0000e+100) is already handled.
-  int n = std::snprintf(nullptr, 0, "%#.*e", d, std::fabs(value));
-  std::string s(static_cast<size_t>(n) + 1, '\0');
-  std::snprintf(s.data(), s.size(), "%#.*e", d, std::fabs(value));
-  s.resize(static_cast<size_t>(n));
+  std::string s = Printed("%#.*e", d, std::fabs(value));
   const size_t e = s.find('e');
   std::string mantissa = s.substr(0, e);
   mantissa[mantissa.find('.')] = decimal;

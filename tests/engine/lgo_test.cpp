@@ -101,7 +101,7 @@ TEST_F(Lgo, EmptyInputGives125WithBlocksAndLeavesPlotAlone) {
 }
 
 TEST_F(Lgo, WrongTagIsInputError33) {
-  EXPECT_EQ(Run("LPILEP9\nTITLE\n", 1), 133);
+  EXPECT_EQ(Run("OTHERP9\nTITLE\n", 1), 133);
   EXPECT_NE(Report().find("**** Input Data Error No. 33 ****"), std::string::npos);
   EXPECT_NE(Messages().find("The analysis ended due to input error No. 33."), std::string::npos);
 }

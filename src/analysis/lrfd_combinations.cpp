@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/angle_constants.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"
@@ -40,7 +41,6 @@ constexpr std::array<std::string_view, kNumLRFDLoadTypes + 1> kTotalsLabel = {
 constexpr std::array<std::string_view, kNumLRFDLoadTypes + 1> kTermName = {
     "", "*DL", "*LL", "*EQ", "*IM", "*W ", "*HW", "*Ice", "*Hs", "*Lr", "*Rn", "*Sn", "*Tm", "*Sp"};
 
-constexpr double kPi = 3.141592653589793;
 // Factored thrusts closer than this (lb or kN) are one thrust.
 constexpr double kSameThrust = 1e-15;
 constexpr double kBatterThreshold = 1e-6;  // radians

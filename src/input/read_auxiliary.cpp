@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "input/free_format.h"
 #include "input/section_readers.h"
@@ -90,7 +91,6 @@ void Read_Batter_And_Slope() {
   double slope = 0.0, batter = 0.0;
   if (!Read_Values({kSection, "ground slope angle"}, slope)) return;
   if (!Read_Values({kSection, "pile batter angle"}, batter)) return;
-  constexpr double kPi = 3.141592653589793;
   Ground_Geometry.SlopeAngle = slope * kPi / 180.0;
   Ground_Geometry.BatterAngle = batter * kPi / 180.0;
   Ground_Geometry.EffSlopeAngle = Ground_Geometry.SlopeAngle - Ground_Geometry.BatterAngle;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/lrfd_combinations.h"
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "report/echo_lines.h"
 #include "report/echo_loading.h"
@@ -32,7 +33,6 @@ namespace nelvo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 std::string Depth_Unit() { return Trimmed(Unit_Labels.UnitLblFt); }
 std::string Length_Unit() { return Trimmed(Unit_Labels.UnitLblLen); }

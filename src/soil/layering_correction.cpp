@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/angle_constants.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"
@@ -26,7 +27,6 @@ namespace nelvo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kK0 = 0.4;  // earth pressure at rest
 
 // 0.5 times the cube root of 3: the cyclic soft clay plateau relative to pu.

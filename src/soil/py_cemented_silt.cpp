@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
@@ -24,10 +25,7 @@ namespace nelvo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kHalfRoot2 = 0.7071067811865476;
-constexpr double kDegreesPerRadian = 180.0 / kPi;
 constexpr double kPeakFactor = 1.5;  // Pm = 1.5 Pu,phi + Pu,c
 
 constexpr double kSmallDeflection = 1.0e-14;

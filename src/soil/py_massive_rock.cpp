@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
@@ -28,7 +29,6 @@ namespace nelvo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSmallDeflection = 1.0e-14;
 // Usual ranges of the modulus ratios: rock mass modulus / qu, intact modulus / qu.
 constexpr double kLowMassRatio = 10.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
@@ -23,9 +24,6 @@ namespace nelvo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kDegreesPerRadian = 180.0 / kPi;
 constexpr double kK0 = 0.4;  // earth pressure at rest
 
 // Below this relative deflection the node takes the initial modulus k z.

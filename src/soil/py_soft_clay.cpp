@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
@@ -40,7 +41,6 @@ constexpr double kSmallDeflection = 0.00001;  // times y50
 constexpr double kAboveHeadUS = -1.0e-8;
 constexpr double kAboveHeadSI = -2.54e-10;
 
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 
 // Default epsilon-50 by cohesion: 500, 1000, 2000 and 4000 psf in psi or kPa.
 // False when the cohesion falls in no class (not a number) or the unit system

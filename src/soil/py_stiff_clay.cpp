@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
@@ -35,8 +36,6 @@ double fn_Ac_Stiff_Clay(double r) {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
 
 // Layers 1 or 2 whose bottom lies above the pile head beyond rounding.
 constexpr double kAboveHead = -1.0e-8;

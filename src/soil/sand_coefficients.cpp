@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/angle_constants.h"
 #include "engine/errors.h"
 #include "report_io/files.h"
 #include "tables/run_state.h"
@@ -25,7 +26,6 @@ double fn_Coef_at_Depth_Ratio(double depth, double diameter, const Sand_Coeffici
 }
 
 namespace {
-constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kK0 = 0.4;  // earth pressure at rest
 }  // namespace
 
@@ -83,7 +83,6 @@ constexpr double kPciToKNm3 = 271.4471378;
 constexpr double kHeavySoilUS = 0.045;
 constexpr double kHeavySoilSI = kHeavySoilUS * kPciToKNm3;
 
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 
 // Fits of k (pci) against the friction angle (degrees), cubic and quadratic
 // between 27.6423 and 45 degrees, straight to the origin below and constant

@@ -169,7 +169,7 @@ void Find_Min_Bar_Clear_Spacing(double& s, int& i, int& j) {
     j = n;
     return;
   }
-  auto clear = [&w](int p, int q) {
+  auto clear = [](int p, int q) {
     const double dx = w.BarX[p] - w.BarX[q];
     const double dy = w.BarY[p] - w.BarY[q];
     return std::sqrt(dx * dx + dy * dy) - (w.BarDiam[p] + w.BarDiam[q]) / 2.0;

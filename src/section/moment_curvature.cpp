@@ -243,8 +243,8 @@ void Record_Point_Extremes(int i, int k, double phi) {
 void Find_Nominal_Capacity(int k, bool pipe) {
   auto& mc = MC_Work;
   const int n = mc.MC_Num_Points[k];
-  const auto t = [&mc, k](int i) { return mc.MC_Top_Strain[i][k]; };
-  const auto m = [&mc, k](int i) { return mc.MC_Moment[i][k]; };
+  const auto t = [k](int i) { return mc.MC_Top_Strain[i][k]; };
+  const auto m = [k](int i) { return mc.MC_Moment[i][k]; };
   if (pipe) {
     mc.MC_Mn[k] = m(n);
     mc.MC_Strain_At_Mn[k] = t(n);

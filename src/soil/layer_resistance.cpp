@@ -212,7 +212,7 @@ double User_Curves_Pu(const Panel_Point& p, int L) {
   const auto& soil = Soil_Layers;
   const int top = 2 * L - 1;
   const int bottom = 2 * L;
-  auto last_p = [&soil](int k) {
+  auto last_p = [](int k) {
     const int n = soil.i_UserPY_NPts[k];
     return n >= 1 && n <= kMaxUserPYPoints ? soil.UserPY_P[k][n] : 0.0;
   };

@@ -12,6 +12,7 @@
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"
+#include "soil/profile_diagnostics.h"
 #include "soil/py_frame.h"
 #include "soil/soil_codes.h"
 #include "tables/pile_sections.h"
@@ -26,17 +27,17 @@ namespace {
 // Depths closer than this to a profile point are on it (strength profile).
 constexpr double kDepthTolerance = 0.000001;
 
+// Flag labels of the interface-not-found block.
+constexpr Interface_Flag_Labels kRockFlagLabels{"b_XElevAtLayerInterface         = ",
+                                                "b_XElevInPileMiddle            = ",
+                                                "b_XElevAtPileTip               = "};
+
 int Profile_Points() {
   const int n = Soil_Layers.i_Num_Depth_Pts;
   return n < 0 ? 0 : (n > kSoilProfilePoints ? kSoilProfilePoints : n);
 }
 
 bool Valid_Layer(int L) { return L >= 1 && 2 * L <= kSoilProfilePoints; }
-
-// Free-form values of the diagnostic blocks.
-std::string Free(double x) { return " " + Fmt_F(x, 0, 6); }
-std::string Free(int i) { return " " + Fmt_I(i, 0); }
-std::string Free(bool b) { return b ? " T" : " F"; }
 
 // ---------------------------------------------------------------------------
 // Weak rock: errors of the profile functions.
@@ -151,37 +152,17 @@ void HB_Runtime_Error_30(double x, int upper_class, int lower_class, int i, bool
   f.Write_Line(" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
                "the Nelvo maintainers");
   f.Blank_Lines(1);
-  Line(f).A(" X value for f(qu) = ").A(Free(x)).end();
+  Line(f).A(" X value for f(qu) = ").A(Free_Form(x)).end();
   f.Write_Line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-  Line(f).A(" Soil type above        = ").A(Free(upper_class)).end();
-  Line(f).A(" Soil type below        = ").A(Free(lower_class)).end();
-  Line(f).A(" cohesionless           = ").A(Free(2)).end();
-  Line(f).A(" cohesive               = ").A(Free(1)).end();
-  Line(f).A(" JBOT index             = ").A(Free(i)).A(" = index number of strength value below depth in question").end();
-  Line(f).A(" At tip condition       = ").A(Free(at_tip)).A(", T = true, F = false").end();
-  Line(f).A(" i_SoilLayer_py_Type(JBOT/2)          = ").A(Free(type_of(i / 2))).end();
-  Line(f).A(" i_SoilLayer_py_Type(JBOT/2+1)        = ").A(Free(type_of(i / 2 + 1))).end();
+  Line(f).A(" Soil type above        = ").A(Free_Form(upper_class)).end();
+  Line(f).A(" Soil type below        = ").A(Free_Form(lower_class)).end();
+  Line(f).A(" cohesionless           = ").A(Free_Form(2)).end();
+  Line(f).A(" cohesive               = ").A(Free_Form(1)).end();
+  Line(f).A(" JBOT index             = ").A(Free_Form(i)).A(" = index number of strength value below depth in question").end();
+  Line(f).A(" At tip condition       = ").A(Free_Form(at_tip)).A(", T = true, F = false").end();
+  Line(f).A(" i_SoilLayer_py_Type(JBOT/2)          = ").A(Free_Form(type_of(i / 2))).end();
+  Line(f).A(" i_SoilLayer_py_Type(JBOT/2+1)        = ").A(Free_Form(type_of(i / 2 + 1))).end();
   Record_Error_Code("RUN00024", 230);
-}
-
-void HB_Internal_Error(double x, bool at_node, bool at_tip, int ktop, int kbot, double dist_bottom,
-                       double dist_top) {
-  Out_File& f = Report_File();
-  f.Blank_Lines(2);
-  f.Write_Line("Internal error in function C (undrained shear strength)");
-  f.Write_Line("The layer interface cannot be located");
-  f.Write_Line("Please contact Zorbek for support");
-  f.Blank_Lines(1);
-  Line(f).A("Elevation             = ").A(Free(x)).end();
-  Line(f).A("b_XElevAtLayerInterface         = ").A(Free(at_node)).end();
-  Line(f).A("b_XElevInPileMiddle            = ").A(Free(!at_node)).end();
-  Line(f).A("b_XElevAtPileTip               = ").A(Free(at_tip)).end();
-  Line(f).A("b_AtNode              = ").A(Free(at_node)).end();
-  Line(f).A("Layer index above     = ").A(Free(ktop)).end();
-  Line(f).A("Layer index below     = ").A(Free(kbot)).end();
-  Line(f).A("DABS(X-XLayerBottom(KTOP))    = ").A(Free(dist_bottom)).end();
-  Line(f).A("DABS(X-XLayerTop(KBOT))    = ").A(Free(dist_top)).end();
-  Record_Error_Code("RUN00999", 999);
 }
 
 // Interface classes of the strength rule: 1 cohesive, 2 cohesionless, 3 rock,
@@ -432,7 +413,7 @@ double fn_HB_qu_at_Depth_X(double x) {
     }
   }
   if (!found) {
-    HB_Internal_Error(x, at_node, at_tip, ktop, kbot, dist_bottom, dist_top);
+    Report_Interface_Not_Found(kRockFlagLabels, x, at_node, at_tip, ktop, kbot, dist_bottom, dist_top);
     return 0.0;
   }
   // Point i is the upper layer's bottom point, i + 1 the lower layer's top.

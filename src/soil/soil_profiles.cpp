@@ -12,6 +12,7 @@
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"
+#include "soil/profile_diagnostics.h"
 #include "soil/soil_codes.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
@@ -25,6 +26,10 @@ namespace {
 
 // Depths closer than this to a profile point are on it (cohesion profile).
 constexpr double kDepthTolerance = 1.0e-6;
+
+// Flag labels of the interface-not-found block.
+constexpr Interface_Flag_Labels kSoilFlagLabels{"b_AtInterface         = ", "b_InMiddle            = ",
+                                                "b_AtTip               = "};
 
 using Profile_Column = std::array<double, kSoilProfilePoints + 1>;
 
@@ -164,31 +169,6 @@ void Input_Error_15(double z) {
   Record_Error_Code("INP00015", 115);
 }
 
-// Free-form value of the diagnostic blocks below.
-std::string Free(double x) { return " " + Fmt_F(x, 0, 6); }
-std::string Free(int i) { return " " + Fmt_I(i, 0); }
-std::string Free(bool b) { return b ? " T" : " F"; }
-
-void Internal_Error_Interface_Not_Found(double z, bool at_node, bool at_tip, int ktop, int kbot,
-                                        double dist_bottom, double dist_top) {
-  Out_File& f = Report_File();
-  f.Blank_Lines(2);
-  f.Write_Line("Internal error in function C (undrained shear strength)");
-  f.Write_Line("The layer interface cannot be located");
-  f.Write_Line("Please contact Zorbek for support");
-  f.Blank_Lines(1);
-  Line(f).A("Elevation             = ").A(Free(z)).end();
-  Line(f).A("b_AtInterface         = ").A(Free(at_node)).end();
-  Line(f).A("b_InMiddle            = ").A(Free(!at_node)).end();
-  Line(f).A("b_AtTip               = ").A(Free(at_tip)).end();
-  Line(f).A("b_AtNode              = ").A(Free(at_node)).end();
-  Line(f).A("Layer index above     = ").A(Free(ktop)).end();
-  Line(f).A("Layer index below     = ").A(Free(kbot)).end();
-  Line(f).A("DABS(X-XLayerBottom(KTOP))    = ").A(Free(dist_bottom)).end();
-  Line(f).A("DABS(X-XLayerTop(KBOT))    = ").A(Free(dist_top)).end();
-  Record_Error_Code("RUN00999", 999);
-}
-
 void Runtime_Error_30(double z, int class_above, int ktop, int class_below, int kbot, int k,
                       bool at_tip) {
   Out_File& f = Report_File();
@@ -198,16 +178,16 @@ void Runtime_Error_30(double z, int class_above, int ktop, int class_below, int 
   f.Blank_Lines(1);
   f.Write_Line("Error in fn_c, please report by email to the Nelvo maintainers");
   f.Blank_Lines(1);
-  Line(f).A("X depth value for f(c) = ").F(z, 6, 2).A(" inches = ").A(Free(z / 12.0)).A(" ft").end();
+  Line(f).A("X depth value for f(c) = ").F(z, 6, 2).A(" inches = ").A(Free_Form(z / 12.0)).A(" ft").end();
   f.Write_Line("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)");
-  Line(f).A("Soil type above        = ").A(Free(class_above)).A(" = ").A(Layer_Model_Code(ktop)).end();
-  Line(f).A("Soil type below        = ").A(Free(class_below)).A(" = ").A(Layer_Model_Code(kbot)).end();
-  Line(f).A("cohesionless           = ").A(Free(2)).end();
-  Line(f).A("cohesive               = ").A(Free(1)).end();
-  Line(f).A("JBOT index             = ").A(Free(k)).A(" = index number of strength value below depth in question").end();
-  Line(f).A("At tip condition       = ").A(Free(at_tip)).A(", T = true, F = false").end();
-  Line(f).A("i_SoilLayer_py_Type(JBOT/2)   = ").A(Free(type_of(k / 2))).end();
-  Line(f).A("i_SoilLayer_py_Type(JBOT/2+1) = ").A(Free(type_of(k / 2 + 1))).end();
+  Line(f).A("Soil type above        = ").A(Free_Form(class_above)).A(" = ").A(Layer_Model_Code(ktop)).end();
+  Line(f).A("Soil type below        = ").A(Free_Form(class_below)).A(" = ").A(Layer_Model_Code(kbot)).end();
+  Line(f).A("cohesionless           = ").A(Free_Form(2)).end();
+  Line(f).A("cohesive               = ").A(Free_Form(1)).end();
+  Line(f).A("JBOT index             = ").A(Free_Form(k)).A(" = index number of strength value below depth in question").end();
+  Line(f).A("At tip condition       = ").A(Free_Form(at_tip)).A(", T = true, F = false").end();
+  Line(f).A("i_SoilLayer_py_Type(JBOT/2)   = ").A(Free_Form(type_of(k / 2))).end();
+  Line(f).A("i_SoilLayer_py_Type(JBOT/2+1) = ").A(Free_Form(type_of(k / 2 + 1))).end();
   Record_Error_Code(Runtime_Error_Code(30), 230);
 }
 
@@ -367,7 +347,7 @@ double fn_Cu_at_Depth_X(double z) {
       }
     }
     if (!found) {
-      Internal_Error_Interface_Not_Found(z, at_node, at_tip, ktop, kbot, dist_bottom, dist_top);
+      Report_Interface_Not_Found(kSoilFlagLabels, z, at_node, at_tip, ktop, kbot, dist_bottom, dist_top);
       return 0.0;
     }
     const int upper_class = Interface_Class(ktop, C[k]);

@@ -32,7 +32,6 @@ constexpr double kC = 3.0;         // psi
 constexpr double kGamma = 0.03;    // pci
 constexpr double kClayF1 = 41904.0;  // lb, the 120 in clay layer of the hand case
 constexpr double kXr = 432.0 / 2.22;
-constexpr double kPi = 3.141592653589793;
 
 constexpr int kStfClyAW = 4;
 constexpr int kLoess = 14;

@@ -40,7 +40,6 @@ constexpr double kB = 24.0;
 constexpr double kGamma = 0.06;
 constexpr double kC = 10.0;
 constexpr double kPhi = 33.0;
-constexpr double kPi = 3.141592653589793;
 
 class Cemented_Silt : public Soil_Test {
  protected:
@@ -62,11 +61,6 @@ class Cemented_Silt : public Soil_Test {
   static double Es_At(int L, int node, double y) {
     Solve_Node(Compute_PY_Cemented_Silt, L, node, y);
     return Pile_Nodes.EsNode[node];
-  }
-  static void Set_Slope(double slope_deg) {
-    Ground_Geometry.SlopeAngle = slope_deg * kPi / 180.0;
-    Ground_Geometry.BatterAngle = 0.0;
-    Ground_Geometry.EffSlopeAngle = Ground_Geometry.SlopeAngle;
   }
 };
 

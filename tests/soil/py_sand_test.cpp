@@ -40,7 +40,6 @@ constexpr double kB = 24.0;
 constexpr double kGamma = 60.0 / 1728.0;
 constexpr double kPhi = 35.0;
 constexpr double kK = 100.0;
-constexpr double kPi = 3.141592653589793;
 constexpr int kNode84 = 8;    // z = 84 in
 constexpr int kNode480 = 41;  // z = 480 in
 
@@ -59,11 +58,6 @@ class Sand : public Soil_Test {
   static double Es_At(int L, int node, double y) {
     Solve_Node(Compute_PY_Sand_Reese, L, node, y);
     return Pile_Nodes.EsNode[node];
-  }
-  static void Set_Slope(double slope_deg, double batter_deg = 0.0) {
-    Ground_Geometry.SlopeAngle = slope_deg * kPi / 180.0;
-    Ground_Geometry.BatterAngle = batter_deg * kPi / 180.0;
-    Ground_Geometry.EffSlopeAngle = Ground_Geometry.SlopeAngle - Ground_Geometry.BatterAngle;
   }
   static void Set_Multipliers(double pm, double ym) {
     Run_Options.b_UsePYModifiers = -1;
@@ -431,39 +425,14 @@ TEST_F(Sand, NoSubgradeModulusAtTheTopUsesTheDefaultForTheRestOfTheRun) {
 // The same pile and sand in SI units: every modulus agrees with the US one times
 // the psi-to-kPa factor, with a given k and with the default k.
 TEST_F(Sand, SameCaseInUSAndSIGivesTheSameCurve) {
-  struct Point {
-    int node;
-    bool cyclic;
-    double y_in;
-    double slope_deg;
-    bool default_k;
-  };
-  const Point points[] = {
-      {kNode84, false, 0.65, 0.0, false}, {kNode84, false, 0.0, 0.0, false}, {kNode480, false, 0.2, 0.0, false},
-      {kNode480, true, 1.8, 0.0, false},  {kNode84, true, 0.1, 10.0, false}, {kNode480, false, 0.3, 0.0, true},
-      {kNode84, false, 0.0, 0.0, true},
-  };
-  for (const Point& pt : points) {
-    double es[2] = {0.0, 0.0};
-    for (int iunits : {1, 2}) {
-      const bool si = iunits == 2;
-      const double len = si ? kInch : 1.0;
-      const double weight = si ? kPciToKNm3 : 1.0;
-      Soil_Layers = Soil_Layers_Table{};
-      Set_Units(iunits);
-      Run_Options.b_CyclicLoading = pt.cyclic ? -1 : 0;
-      const int L = Add_Layer(kSand, 0.0, 600.0 * len);
-      Set_Points(Soil_Layers.Soil_Gamma, L, kGamma * weight, kGamma * weight);
-      Set_Points(Soil_Layers.Soil_Phi, L, kPhi, kPhi);
-      Soil_Layers.Soil_K_Top[L] = Soil_Layers.Soil_K_Bot[L] = pt.default_k ? 0.0 : kK * weight;
-      Set_Slope(pt.slope_deg);
-      Set_Pile(kB * len, 600.0 * len, 50);
-      es[iunits - 1] = Es_At(L, pt.node, pt.y_in * len);
-    }
-    EXPECT_GT(es[0], 0.0);
-    EXPECT_NEAR(es[1] / (es[0] * kPsiToKPa), 1.0, 1e-8) << "node " << pt.node << " y " << pt.y_in;
-  }
-  EXPECT_EQ(Run_State.i_Error_Number, 0);
+  Expect_Same_Modulus_In_US_And_SI(kSand, Compute_PY_Sand_Reese, kGamma, kPhi, kK, kB,
+                                   {{kNode84, false, 0.65, 0.0, false},
+                                    {kNode84, false, 0.0, 0.0, false},
+                                    {kNode480, false, 0.2, 0.0, false},
+                                    {kNode480, true, 1.8, 0.0, false},
+                                    {kNode84, true, 0.1, 10.0, false},
+                                    {kNode480, false, 0.3, 0.0, true},
+                                    {kNode84, false, 0.0, 0.0, true}});
 }
 
 // The report block and plot records of the static curve at 7 ft (z/b = 3.5):

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/angle_constants.h"
 #include "report_io/files.h"
 #include "soil/layer_assignment.h"
 #include "report_io/unit_labels.h"
@@ -130,6 +132,50 @@ class Soil_Test : public Run_Dir {
     Pile_Solution.i_FirstNodeOfLayer = node;
     Pile_Solution.i_LastNodeOfLayer = node;
     generator(L);
+  }
+
+  // Ground slope and pile batter, degrees.
+  static void Set_Slope(double slope_deg, double batter_deg = 0.0) {
+    Ground_Geometry.SlopeAngle = slope_deg * kPi / 180.0;
+    Ground_Geometry.BatterAngle = batter_deg * kPi / 180.0;
+    Ground_Geometry.EffSlopeAngle = Ground_Geometry.SlopeAngle - Ground_Geometry.BatterAngle;
+  }
+
+  // One point of a sand-type layer stated once in US and once in SI units.
+  struct US_SI_Case {
+    int node;
+    bool cyclic;
+    double y_in;
+    double slope_deg;
+    bool default_k;  // k = 0 asks the model for its default
+  };
+  // A 600 in sand-type layer (unit weight gamma in pci, friction angle phi, k in
+  // pci) on a pile of width b in of 50 increments, solved at each case in US and
+  // in SI units: the SI secant modulus must be the US one in kPa/psi.
+  static void Expect_Same_Modulus_In_US_And_SI(int model, void (*generator)(int), double gamma, double phi,
+                                               double k, double b, std::initializer_list<US_SI_Case> cases) {
+    for (const US_SI_Case& pt : cases) {
+      double es[2] = {0.0, 0.0};
+      for (int iunits : {1, 2}) {
+        const bool si = iunits == 2;
+        const double len = si ? kInch : 1.0;
+        const double weight = si ? kPciToKNm3 : 1.0;
+        Soil_Layers = Soil_Layers_Table{};
+        Set_Units(iunits);
+        Run_Options.b_CyclicLoading = pt.cyclic ? -1 : 0;
+        const int L = Add_Layer(model, 0.0, 600.0 * len);
+        Set_Points(Soil_Layers.Soil_Gamma, L, gamma * weight, gamma * weight);
+        Set_Points(Soil_Layers.Soil_Phi, L, phi, phi);
+        Soil_Layers.Soil_K_Top[L] = Soil_Layers.Soil_K_Bot[L] = pt.default_k ? 0.0 : k * weight;
+        Set_Slope(pt.slope_deg);
+        Set_Pile(b * len, 600.0 * len, 50);
+        Solve_Node(generator, L, pt.node, pt.y_in * len);
+        es[iunits - 1] = Pile_Nodes.EsNode[pt.node];
+      }
+      EXPECT_GT(es[0], 0.0);
+      EXPECT_NEAR(es[1] / (es[0] * kPsiToKPa), 1.0, 1e-8) << "node " << pt.node << " y " << pt.y_in;
+    }
+    EXPECT_EQ(Run_State.i_Error_Number, 0);
   }
 
   // Reports the p-y curves at the given depths (report mode, as after the

@@ -429,18 +429,11 @@ double fn_Layer_Property_at_Depth_X(int L, int /*unit_system*/, double z) {
 double fn_Layer_Column_at_Depth_X(int L, const std::array<double, kSoilProfilePoints + 1>& column, double z) {
   const int top = 2 * L - 1;
   const int bottom = 2 * L;
-  double value = 0.0;
-  if (top >= 1 && bottom <= kSoilProfilePoints) {
-    const auto& D = Soil_Layers.Depth_Pts;
-    const double thickness = D[bottom] - D[top];
-    // A layer of zero thickness has one value, not 0/0.
-    value = thickness == 0.0 ? column[top]
-                             : column[top] + (z - D[top]) / thickness * (column[bottom] - column[top]);
-  }
-  PY_Dispatch_State.Layer_Property_Value = value;
-  PY_Dispatch_State.i_Layer_Property_Top_Point = top;
-  PY_Dispatch_State.i_Layer_Property_Bottom_Point = bottom;
-  return value;
+  if (top < 1 || bottom > kSoilProfilePoints) return 0.0;
+  const auto& D = Soil_Layers.Depth_Pts;
+  const double thickness = D[bottom] - D[top];
+  // A layer of zero thickness has one value, not 0/0.
+  return thickness == 0.0 ? column[top] : column[top] + (z - D[top]) / thickness * (column[bottom] - column[top]);
 }
 
 }  // namespace nelvo

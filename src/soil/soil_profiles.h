@@ -24,8 +24,7 @@ double fn_J_at_Depth_X(double z);
 double fn_Avg_Cu_to_Depth_X(double z);
 // Mean effective unit weight from the ground surface to z. Error: input 15.
 double fn_Avg_Unit_Weight_to_Depth_X(double z);
-// Cone tip resistance of layer L at z, also left in PY_Dispatch_State with the
-// layer's two profile points. The unit system is not used.
+// Cone tip resistance of layer L at z. The unit system is not used.
 double fn_Layer_Property_at_Depth_X(int L, int unit_system, double z);
 // The same for any profile column (field-test values of a layer).
 double fn_Layer_Column_at_Depth_X(int L, const std::array<double, kSoilProfilePoints + 1>& column, double z);

@@ -37,10 +37,6 @@ struct PY_Dispatch_State_Table {
   std::array<double, kPYOutputDepthSlots + 1> PYOutputDepth{};
   // Set by fn_Cu_at_Depth_X: -1 when the depth lies on a layer interface.
   int b_AtNode = 0;
-  // Left by fn_Layer_Property_at_Depth_X: the value and its two profile points.
-  double Layer_Property_Value = 0.0;
-  int i_Layer_Property_Top_Point = 0;
-  int i_Layer_Property_Bottom_Point = 0;
 };
 extern PY_Dispatch_State_Table PY_Dispatch_State;
 

@@ -60,11 +60,6 @@ constexpr Hand_Point kHand[] = {
 
 double Hand_Es(const Hand_Point& h, double y) { return h.pu * h.ki / (h.pu + h.ki * y); }
 
-constexpr double kInch = 0.0254;
-constexpr double kPound = 4.4482216152605e-3;
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
-
 // Unit factors from the US computation units (all 1 in a US run).
 struct Units {
   double length = 1.0;

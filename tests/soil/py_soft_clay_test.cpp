@@ -276,10 +276,6 @@ TEST_F(Soft_Clay, NotANumberModulusEndsTheRun) {
 // The same pile and clay in SI units: the moduli agree with the US ones times
 // the psi-to-kPa factor, the limiting modulus at small deflection included.
 TEST_F(Soft_Clay, SameCaseInUSAndSIGivesTheSameCurve) {
-  constexpr double kInch = 0.0254;                  // m
-  constexpr double kPound = 4.4482216152605e-3;     // kN
-  constexpr double kPsiToKPa = kPound / (kInch * kInch);
-  constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
   struct Result {
     double es_y50;
     double es_small;

@@ -306,10 +306,6 @@ TEST_F(Stiff_Clay_Dry, StrengthWarningsInsideTheLayerButNotOnAnInterface) {
 // The hand case in SI units: the moduli are the US ones times the psi-to-kPa
 // factor, Ei and the default k included.
 TEST_F(Stiff_Clay_Dry, SameCaseInUSAndSIGivesTheSameCurve) {
-  constexpr double kInch = 0.0254;               // m
-  constexpr double kPound = 4.4482216152605e-3;  // kN
-  constexpr double kPsiToKPa = kPound / (kInch * kInch);
-  constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
   const double ys[] = {0.0, 1.0e-4, 0.01, 0.3, 2.0, 12.0};
   auto run = [&](int iunits, int model, bool cyclic, double k, std::vector<double>& es) {
     const bool si = iunits == 2;

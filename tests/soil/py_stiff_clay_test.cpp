@@ -299,10 +299,6 @@ TEST_F(Stiff_Clay_Wet, NotANumberModulusIsNotedAndReset) {
 // The hand case in SI units: every modulus is the US one times the psi-to-kPa
 // factor, the default k included.
 TEST_F(Stiff_Clay_Wet, SameCaseInUSAndSIGivesTheSameCurve) {
-  constexpr double kInch = 0.0254;               // m
-  constexpr double kPound = 4.4482216152605e-3;  // kN
-  constexpr double kPsiToKPa = kPound / (kInch * kInch);
-  constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
   const double ys[] = {0.0, 0.005, 0.072, 0.2, 1.0, 2.0};
   auto run = [&](int iunits, bool cyclic, double k, std::vector<double>& es) {
     const bool si = iunits == 2;

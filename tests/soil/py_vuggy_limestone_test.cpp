@@ -30,11 +30,6 @@ constexpr int kNode360 = 31;
 constexpr double kY1 = 0.0096;
 constexpr double kY2 = 0.0576;
 
-constexpr double kInch = 0.0254;
-constexpr double kPound = 4.4482216152605e-3;
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-constexpr double kPciToKNm3 = kPound / (kInch * kInch * kInch);
-
 class Vuggy : public Soil_Test {
  protected:
   int Set_Up(double qu = 1500.0, double length_unit = 1.0, double stress_unit = 1.0, double weight_unit = 1.0) {

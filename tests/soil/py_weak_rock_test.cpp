@@ -40,11 +40,6 @@ constexpr double kMir240 = 3.7e7;
 constexpr double kPur36 = 27280.0;
 constexpr double kPur240 = 45760.0;
 
-// SI units of the pair.
-constexpr double kInch = 0.0254;
-constexpr double kPound = 4.4482216152605e-3;
-constexpr double kPsiToKPa = kPound / (kInch * kInch);
-
 class Weak_Rock : public Soil_Test {
  protected:
   // A weak-rock layer from `top` to 600 in (US) below layers set up by the caller.

@@ -13,6 +13,7 @@
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"
 #include "soil/profile_diagnostics.h"
+#include "soil/py_frame.h"
 #include "soil/soil_codes.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
@@ -33,13 +34,8 @@ constexpr Interface_Flag_Labels kSoilFlagLabels{"b_AtInterface         = ", "b_I
 
 using Profile_Column = std::array<double, kSoilProfilePoints + 1>;
 
-std::string Trimmed(const std::string& s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
 // The trimmed length label of computation units ("in" or "m").
-std::string Length_Label() { return Trimmed(Unit_Labels.UnitLblLen); }
+std::string Length_Label() { return Trim_Label(Unit_Labels.UnitLblLen); }
 
 // Writes a block built per file (each file has its own decimal character) to
 // the report and then to the runtime message file.

@@ -40,7 +40,6 @@
 namespace nelvo::test {
 namespace {
 
-constexpr int kMassRock = 13;
 constexpr double kB = 24.0;
 constexpr double kEI = 1.0e11;
 constexpr int kNode120 = 11;

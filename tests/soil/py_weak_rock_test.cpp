@@ -126,7 +126,6 @@ TEST_F(Weak_Rock, DepthIntoTheRockMassCountsTheRockLayersDirectlyAbove) {
     int middle;
     double pur;
   };
-  constexpr int kMassRock = 13;
   const Case cases[] = {
       {kVuggy, kMassRock, kPur36},
       {kWeakRock, kVuggy, kPur36},

@@ -36,6 +36,7 @@ enum Soil_Model {
   kWeakRock = 10,
   kVuggy = 11,
   kPiedmont = 12,
+  kMassRock = 13,
   kCemSilt = 15,
   kElastSG = 16,
   kUserPY = 17,

@@ -3,6 +3,7 @@
 // profile does not reach.
 #include <gtest/gtest.h>
 
+#include "soil/rock_profiles.h"
 #include "soil/soil_profiles.h"
 #include "soil_fixture.h"
 
@@ -204,6 +205,59 @@ TEST_F(Soil_Profiles, AverageCohesionAndInputError3) {
   ASSERT_GE(report.size(), 8u);
   EXPECT_EQ(report[6], "Problem:  The value for a pile station depth is   1.0100E+02");
   EXPECT_EQ(report[7], "          This depth is   1.0000E+00 below the deepest extent of the ");
+}
+
+// A profile point that is an interface by its depth but where no pair of
+// layers meets (the layer bottom above was moved to 110 in): internal error
+// 999, on the report only. The cohesion and the rock strength name the three
+// position flags differently.
+TEST_F(Soil_Profiles, InterfaceThatNoLayerPairMatchesIsInternalError999) {
+  struct Case {
+    double (*profile)(double);
+    int model;
+    const char* at_interface;
+    const char* in_middle;
+    const char* at_tip;
+  };
+  const Case cases[] = {
+      {fn_Cu_at_Depth_X, kSoftClay, "b_AtInterface         =  T", "b_InMiddle            =  F",
+       "b_AtTip               =  F"},
+      {fn_HB_qu_at_Depth_X, kMassRock, "b_XElevAtLayerInterface         =  T",
+       "b_XElevInPileMiddle            =  F", "b_XElevAtPileTip               =  F"},
+  };
+  for (const Case& tc : cases) {
+    Close_Output_Files();
+    ASSERT_TRUE(Report_File().Open("report.txt", '.'));
+    ASSERT_TRUE(Message_File().Open("messages.txt", '.'));
+    Soil_Layers = Soil_Layers_Table{};
+    Run_State.i_Error_Number = 0;
+    Add_Layer(tc.model, 0.0, 120.0);
+    Add_Layer(tc.model, 120.0, 240.0);
+    Soil_Layers.XLayerBottom[1] = 110.0;
+    Set_Pile(24.0, 240.0, 20);
+    EXPECT_EQ(tc.profile(120.0), 0.0);
+    EXPECT_EQ(Run_State.i_Error_Number, 999);
+    const std::vector<std::string> expected = {"",
+                                               "",
+                                               "Internal error in function C (undrained shear strength)",
+                                               "The layer interface cannot be located",
+                                               "Please contact Zorbek for support",
+                                               "",
+                                               "Elevation             =  120.000000",
+                                               tc.at_interface,
+                                               tc.in_middle,
+                                               tc.at_tip,
+                                               "b_AtNode              =  T",
+                                               "Layer index above     =  1",
+                                               "Layer index below     =  2",
+                                               "DABS(X-XLayerBottom(KTOP))    =  10.000000",
+                                               "DABS(X-XLayerTop(KBOT))    =  .000000",
+                                               "",
+                                               "",
+                                               "Nelvo ended prematurely due to runtime error number RUN00999"};
+    EXPECT_EQ(Report_Text(), expected) << tc.at_interface;
+    EXPECT_TRUE(Message_Text().empty());
+  }
 }
 
 }  // namespace

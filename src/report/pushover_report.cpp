@@ -24,13 +24,9 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kCellWidth = 10;
 
-struct Column_Cells {
-  std::string_view line1, line2, us_unit, si_unit;
-};
-
 // Heading cells, 10 characters each; entry 0 unused. The first column shows
 // only its first 8 characters.
-constexpr std::array<Column_Cells, kColumns + 1> kCells = {{
+constexpr std::array<Heading_Cells, kColumns + 1> kCells = {{
     {"", "", "", ""},
     {"Pushover  ", "  Point   ", " Number   ", " Number   "},
     {" Pile-head", "  Fixity  ", " Condition", " Condition"},
@@ -42,15 +38,7 @@ constexpr std::array<Column_Cells, kColumns + 1> kCells = {{
     {" Depth to ", " Max Shear", "   feet   ", "  meters  "},
 }};
 
-constexpr bool Cells_Are_Ten_Wide() {
-  for (int c = 1; c <= kColumns; ++c) {
-    const Column_Cells& t = kCells[c];
-    if (t.line1.size() != 10 || t.line2.size() != 10 || t.us_unit.size() != 10 || t.si_unit.size() != 10)
-      return false;
-  }
-  return true;
-}
-static_assert(Cells_Are_Ten_Wide());
+static_assert(Cells_Have_Width(kCells, kCellWidth));
 
 // Listed columns: all eight in the wide report, the first six in the narrow
 // one (no depths), with the blanks between columns.
@@ -110,8 +98,7 @@ void Write_Table_Heading(const Layout& layout) {
   const bool us = Is_US();
   for (int row = 0; row < 3; ++row) {
     for (int c = 1; c <= layout.count; ++c) {
-      const Column_Cells& t = kCells[c];
-      const std::string_view cell = row == 0 ? t.line1 : row == 1 ? t.line2 : us ? t.us_unit : t.si_unit;
+      const std::string_view cell = kCells[c].Row(row, us);
       if (c == 1) {
         r.Append(cell.substr(0, 8));
       } else {

@@ -36,16 +36,8 @@ namespace {
 
 bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
 
-std::string Trimmed(std::string s) {
-  const size_t end = s.find_last_not_of(' ');
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  const size_t begin = s.find_first_not_of(' ');
-  s.erase(0, begin == std::string::npos ? s.size() : begin);
-  return s;
-}
-
-std::string Force_Label() { return Trimmed(Unit_Labels.UnitLblForce); }
-std::string Length_Label() { return Trimmed(Unit_Labels.UnitLblLen); }
+std::string Force_Label() { return Trimmed_Both(Unit_Labels.UnitLblForce); }
+std::string Length_Label() { return Trimmed_Both(Unit_Labels.UnitLblLen); }
 
 // Sections analysed by slices have a structural axial capacity and a plastic
 // moment; elastic, elastic-plastic, input-curve and micropile sections do not.

@@ -54,14 +54,6 @@ Layout Current_Layout() {
 
 bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
 
-std::string Trimmed(std::string s) {
-  const size_t end = s.find_last_not_of(' ');
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  const size_t begin = s.find_first_not_of(' ');
-  s.erase(0, begin == std::string::npos ? s.size() : begin);
-  return s;
-}
-
 void Labelled_Number(std::string_view label, double value, const std::string& unit) {
   Line(Report_File()).A(label).T(56).A("= ").open();
   Write_Number(value, 12);
@@ -85,8 +77,8 @@ void Write_Methods_And_Controls() {
     default: break;
   }
   Line(r).A("Number of push-over steps").T(56).A("= ").I(po.i_Num_PO_Steps, 12).end();
-  const std::string length = Trimmed(Unit_Labels.UnitLblLen);
-  const std::string force = Trimmed(Unit_Labels.UnitLblForce);
+  const std::string length = Trimmed_Both(Unit_Labels.UnitLblLen);
+  const std::string force = Trimmed_Both(Unit_Labels.UnitLblForce);
   Labelled_Number("Minimum pushover deflection", po.PO_Defl_2, length);
   Labelled_Number("Maximum pushover deflection", po.PO_Defl_1, length);
   Labelled_Number("Axial thrust force for pushover analysis", po.PO_Axial, force);

@@ -16,6 +16,7 @@
 #include "analysis/lateral_solution.h"
 #include "analysis/node_forces.h"
 #include "engine/errors.h"
+#include "report/echo_lines.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"
@@ -137,15 +138,6 @@ bool Run_Trials(double p_max, int& count) {
     Record_Trial(count, thrust);
   }
   return true;
-}
-
-void Labelled_Number(const std::string& label, double value, const std::string& unit) {
-  Line(Report_File()).A(label).T(56).A("= ").open();
-  Write_Number(value, 12);
-  if (unit.empty())
-    End_Report_Line();
-  else
-    Line(Report_File()).A(" ").A(unit).end();
 }
 
 void Write_Head_Condition() {
@@ -315,7 +307,7 @@ void Write_Fit_And_Capacity(double p_max, int count) {
   Line(r).A("Pile buckling capacity estimated from hyperbolic curve = ").open();
   Write_Number(f.capacity, 12);
   Line(r).A(" ").A(force).end();
-  Labelled_Number("Maximum axial thrust from analysis", peak, force);
+  Echo_Value_Line("Maximum axial thrust from analysis", peak, force);
 
   // The fit limits the capacity only when it found a positive buckling load;
   // without one (too few points, or a head deflection that does not grow
@@ -339,10 +331,10 @@ void Write_Fit_And_Capacity(double p_max, int count) {
   res.BK_Fit_a = f.a;
   res.BK_Fit_b = f.b;
 
-  Labelled_Number("Fitting parameter a (slope)", f.a, force);
-  Labelled_Number("Fitting parameter b (intercept)", f.b, force);
-  Labelled_Number("Lateral pile deflection at zero axial thrust, y(1)", res.BK_Top_Y[1], Length_Label());
-  Labelled_Number("R-squared for fitted curve", f.r_squared, "");
+  Echo_Value_Line("Fitting parameter a (slope)", f.a, force);
+  Echo_Value_Line("Fitting parameter b (intercept)", f.b, force);
+  Echo_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", res.BK_Top_Y[1], Length_Label());
+  Echo_Value_Line("R-squared for fitted curve", f.r_squared, "");
   End_Report_Line();
   Write_Note();
 

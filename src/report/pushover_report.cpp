@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/echo_lines.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"
@@ -54,12 +55,6 @@ Layout Current_Layout() {
 
 bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
 
-void Labelled_Number(std::string_view label, double value, const std::string& unit) {
-  Line(Report_File()).A(label).T(56).A("= ").open();
-  Write_Number(value, 12);
-  Line(Report_File()).A(" ").A(unit).end();
-}
-
 void Write_Methods_And_Controls() {
   const auto& po = Pushover_Control;
   Out_File& r = Report_File();
@@ -76,12 +71,12 @@ void Write_Methods_And_Controls() {
     case 2: r.Write_Line(" - Computations use user-defined pile-head deflections"); r.Blank_Lines(1); break;
     default: break;
   }
-  Line(r).A("Number of push-over steps").T(56).A("= ").I(po.i_Num_PO_Steps, 12).end();
+  Echo_Integer_Line("Number of push-over steps", po.i_Num_PO_Steps);
   const std::string length = Trimmed_Both(Unit_Labels.UnitLblLen);
   const std::string force = Trimmed_Both(Unit_Labels.UnitLblForce);
-  Labelled_Number("Minimum pushover deflection", po.PO_Defl_2, length);
-  Labelled_Number("Maximum pushover deflection", po.PO_Defl_1, length);
-  Labelled_Number("Axial thrust force for pushover analysis", po.PO_Axial, force);
+  Echo_Value_Line("Minimum pushover deflection", po.PO_Defl_2, length);
+  Echo_Value_Line("Maximum pushover deflection", po.PO_Defl_1, length);
+  Echo_Value_Line("Axial thrust force for pushover analysis", po.PO_Axial, force);
   r.Blank_Lines(2);
 }
 

@@ -34,6 +34,14 @@ Borrowed_Run_State::~Borrowed_Run_State() {
   Run_Options.b_PrintSummaryOnly = print_summary_only_;
 }
 
+void Set_Step_Load_Case(int k, int type, double value1, double value2, double axial) {
+  auto& lc = Load_Cases;
+  lc.i_LC_Type[k] = type;
+  lc.LC_Value1[k] = value1;
+  lc.LC_Value2[k] = value2;
+  lc.LC_Axial[k] = axial;
+}
+
 void Use_Common_Distributed_Loads() {
   Run_State.i_DistLoad_Set = 0;
   if (Run_Options.b_UseLRFD != 0) Pile_Nodes.WNode.fill(0.0);

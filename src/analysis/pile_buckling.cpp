@@ -85,33 +85,19 @@ void Limit_Maximum_Thrust() {
 // Trial j in slot j: the buckling head condition with thrust P_j.
 void Define_Trial(int j, double thrust) {
   const auto& bk = Buckling_Control;
-  auto& lc = Load_Cases;
-  lc.i_LC_Type[j] = bk.i_BK_Head_Cond + 1;
-  lc.LC_Value1[j] = bk.BK_Shear;
-  switch (bk.i_BK_Head_Cond) {
-    case 0: lc.LC_Value2[j] = bk.BK_Moment; break;
-    case 1: lc.LC_Value2[j] = bk.BK_Slope; break;
-    default: lc.LC_Value2[j] = bk.BK_RotStiff; break;
-  }
-  lc.LC_Axial[j] = thrust;
+  const double value2 = bk.i_BK_Head_Cond == 0   ? bk.BK_Moment
+                        : bk.i_BK_Head_Cond == 1 ? bk.BK_Slope
+                                                 : bk.BK_RotStiff;
+  Set_Step_Load_Case(j, bk.i_BK_Head_Cond + 1, bk.BK_Shear, value2, thrust);
 }
 
-// The moment and the shear of largest magnitude, signed; a later node wins
-// only when strictly larger, so ties keep the node nearer the head.
 void Record_Trial(int c, double thrust) {
   auto& res = Buckling_Results;
-  double m_big = 0.0, v_big = 0.0;
-  for (int i = 1; i <= Pile_Solution.i_Number_of_Nodes; ++i) {
-    Compute_Node_Forces(i);
-    const double m = Node_Forces_Now.Current_Moment;
-    const double v = Node_Forces_Now.Current_Shear;
-    if (std::fabs(m) > std::fabs(m_big)) m_big = m;
-    if (std::fabs(v) > std::fabs(v_big)) v_big = v;
-  }
+  const Signed_Force_Maxima big = Compute_Signed_Force_Maxima();
   res.BK_Thrust[c] = thrust;
   res.BK_Top_Y[c] = Pile_Nodes.YNode[1];
-  res.BK_Mmax[c] = m_big;
-  res.BK_Vmax[c] = v_big;
+  res.BK_Mmax[c] = big.moment;
+  res.BK_Vmax[c] = big.shear;
 }
 
 // Solves the trials in order; returns the number of successful ones. A trial

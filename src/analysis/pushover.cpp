@@ -71,17 +71,11 @@ double Step_Deflection(int j, int n) {
 int Define_Pushover_Steps() {
   const auto& po = Pushover_Control;
   const int n = std::clamp(po.i_Num_PO_Steps, 0, kMaxControlSteps);
-  auto& lc = Load_Cases;
   const int heads = po.i_PO_BC_Type == 2 ? 2 : 1;
   for (int h = 0; h < heads; ++h) {
     const bool fixed = po.i_PO_BC_Type == 1 || h == 1;
-    for (int j = 1; j <= n; ++j) {
-      const int k = h * n + j;
-      lc.i_LC_Type[k] = fixed ? kFixedHead : kFreeHead;
-      lc.LC_Value1[k] = Step_Deflection(j, n);
-      lc.LC_Value2[k] = 0.0;
-      lc.LC_Axial[k] = po.PO_Axial;
-    }
+    for (int j = 1; j <= n; ++j)
+      Set_Step_Load_Case(h * n + j, fixed ? kFixedHead : kFreeHead, Step_Deflection(j, n), 0.0, po.PO_Axial);
   }
   return heads * n;
 }

@@ -46,9 +46,7 @@ bool Method_Valid() {
 void Spaced_Values(double target, int m, std::array<double, kMaxControlSteps + 1>& out) {
   const double first = target / m;
   if (Kmatrix_Control.i_KM_Distribution == 0) {
-    out[1] = first;
-    for (int j = 2; j <= m; ++j)
-      out[j] = first + (target - first) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(m));
+    for (int j = 1; j <= m; ++j) out[j] = Log_Spaced_Step(first, target, j, m);
   } else {
     double sum = 0.0;
     for (int j = 1; j <= m; ++j) {

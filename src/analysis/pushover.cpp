@@ -56,8 +56,7 @@ double Step_Deflection(int j, int n) {
   const double d_max = po.PO_Defl_1;
   switch (po.i_PO_Distribution) {
     case 0:
-      if (j == 1) return d_min;
-      return d_min + (d_max - d_min) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(n));
+      return Log_Spaced_Step(d_min, d_max, j, n);
     case 1:
       if (j == 1) return d_min;
       return d_min + (j - 1) * (d_max - d_min) / (n - 1);

@@ -1,6 +1,8 @@
 // Saving and restoring the run state an analysis driver borrows.
 #include "analysis/driver_state.h"
 
+#include <cmath>
+
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -32,6 +34,19 @@ Borrowed_Run_State::~Borrowed_Run_State() {
   Run_State.i_DistLoad_Set = dist_load_set_;
   Pile_Sections.PileLength = pile_length_;
   Run_Options.b_PrintSummaryOnly = print_summary_only_;
+}
+
+void Set_Step_Load_Case(int k, int type, double value1, double value2, double axial) {
+  auto& lc = Load_Cases;
+  lc.i_LC_Type[k] = type;
+  lc.LC_Value1[k] = value1;
+  lc.LC_Value2[k] = value2;
+  lc.LC_Axial[k] = axial;
+}
+
+double Log_Spaced_Step(double first, double last, int j, int n) {
+  if (j == 1) return first;
+  return first + (last - first) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(n));
 }
 
 void Use_Common_Distributed_Loads() {

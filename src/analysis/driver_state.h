@@ -30,6 +30,14 @@ class Borrowed_Run_State {
   int print_summary_only_ = 0;
 };
 
+// Writes step k of a driver into load-case slot k: head-condition type, its two
+// values and the axial load.
+void Set_Step_Load_Case(int k, int type, double value1, double value2, double axial);
+
+// Step j of n spaced logarithmically from `first` (step 1) to `last` (step n):
+// the steps crowd towards the last.
+double Log_Spaced_Step(double first, double last, int j, int n);
+
 // The distributed loads of a pushover or stiffness step: the one profile for
 // all cases (none under "ALL") outside LRFD runs, none in LRFD runs, where no
 // combination applies. Sets the run's distributed-load set to 0 (the guard

@@ -46,9 +46,7 @@ bool Method_Valid() {
 void Spaced_Values(double target, int m, std::array<double, kMaxControlSteps + 1>& out) {
   const double first = target / m;
   if (Kmatrix_Control.i_KM_Distribution == 0) {
-    out[1] = first;
-    for (int j = 2; j <= m; ++j)
-      out[j] = first + (target - first) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(m));
+    for (int j = 1; j <= m; ++j) out[j] = Log_Spaced_Step(first, target, j, m);
   } else {
     double sum = 0.0;
     for (int j = 1; j <= m; ++j) {
@@ -86,16 +84,9 @@ void Define_Steps(int m) {
   std::array<double, kMaxControlSteps + 1> second{};
   Spaced_Values(first_target, m, first);
   Spaced_Values(second_target, m, second);
-  auto& lc = Load_Cases;
   for (int j = 1; j <= m; ++j) {
-    lc.i_LC_Type[j] = first_type;
-    lc.LC_Value1[j] = first[j];
-    lc.LC_Value2[j] = 0.0;
-    lc.LC_Axial[j] = base.KM_Base_Axial;
-    lc.i_LC_Type[m + j] = second_type;
-    lc.LC_Value1[m + j] = 0.0;
-    lc.LC_Value2[m + j] = second[j];
-    lc.LC_Axial[m + j] = base.KM_Base_Axial;
+    Set_Step_Load_Case(j, first_type, first[j], 0.0, base.KM_Base_Axial);
+    Set_Step_Load_Case(m + j, second_type, 0.0, second[j], base.KM_Base_Axial);
   }
 }
 

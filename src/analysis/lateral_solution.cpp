@@ -264,7 +264,6 @@ Lateral_Solution_Params Head_Stiffness_Params(int step) {
 
 Lateral_Solution_Params Buckling_Params(int step) {
   Lateral_Solution_Params p = Driver_Params(step);
-  p.recompute_dist_loads = Run_Options.b_UseLRFD == 0;
   p.initial_py = Initial_PY_Pass::Before_Head_Condition;
   p.nan_test = false;
   return p;

@@ -80,4 +80,16 @@ void Compute_Node_Forces(int i) {
   if (std::fabs(now.Current_Stress) > std::fabs(now.Max_Stress)) now.Max_Stress = now.Current_Stress;
 }
 
+Signed_Force_Maxima Compute_Signed_Force_Maxima() {
+  Signed_Force_Maxima big;
+  for (int i = 1; i <= Pile_Solution.i_Number_of_Nodes; ++i) {
+    Compute_Node_Forces(i);
+    const double m = Node_Forces_Now.Current_Moment;
+    const double v = Node_Forces_Now.Current_Shear;
+    if (std::fabs(m) > std::fabs(big.moment)) big.moment = m;
+    if (std::fabs(v) > std::fabs(big.shear)) big.shear = v;
+  }
+  return big;
+}
+
 }  // namespace nelvo

@@ -10,6 +10,15 @@ namespace nelvo {
 // and 5, BC_Moment for types 2, 3 and 5). Raises Node_Forces_Now.Max_Stress.
 void Compute_Node_Forces(int i);
 
+// The moment and the shear of largest magnitude along the pile, signed, from
+// Compute_Node_Forces for every node in order; a later node replaces only when
+// strictly larger, so ties keep the node nearer the head.
+struct Signed_Force_Maxima {
+  double moment = 0.0;
+  double shear = 0.0;
+};
+Signed_Force_Maxima Compute_Signed_Force_Maxima();
+
 // Clears the running maxima of Node_Forces_Now (moment, stress, shear).
 void Clear_Node_Force_Maxima();
 

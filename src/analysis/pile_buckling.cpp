@@ -16,6 +16,7 @@
 #include "analysis/lateral_solution.h"
 #include "analysis/node_forces.h"
 #include "engine/errors.h"
+#include "report/echo_lines.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"
@@ -36,16 +37,8 @@ namespace {
 
 bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
 
-std::string Trimmed(std::string s) {
-  const size_t end = s.find_last_not_of(' ');
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  const size_t begin = s.find_first_not_of(' ');
-  s.erase(0, begin == std::string::npos ? s.size() : begin);
-  return s;
-}
-
-std::string Force_Label() { return Trimmed(Unit_Labels.UnitLblForce); }
-std::string Length_Label() { return Trimmed(Unit_Labels.UnitLblLen); }
+std::string Force_Label() { return Trimmed_Both(Unit_Labels.UnitLblForce); }
+std::string Length_Label() { return Trimmed_Both(Unit_Labels.UnitLblLen); }
 
 // Sections analysed by slices have a structural axial capacity and a plastic
 // moment; elastic, elastic-plastic, input-curve and micropile sections do not.
@@ -92,33 +85,19 @@ void Limit_Maximum_Thrust() {
 // Trial j in slot j: the buckling head condition with thrust P_j.
 void Define_Trial(int j, double thrust) {
   const auto& bk = Buckling_Control;
-  auto& lc = Load_Cases;
-  lc.i_LC_Type[j] = bk.i_BK_Head_Cond + 1;
-  lc.LC_Value1[j] = bk.BK_Shear;
-  switch (bk.i_BK_Head_Cond) {
-    case 0: lc.LC_Value2[j] = bk.BK_Moment; break;
-    case 1: lc.LC_Value2[j] = bk.BK_Slope; break;
-    default: lc.LC_Value2[j] = bk.BK_RotStiff; break;
-  }
-  lc.LC_Axial[j] = thrust;
+  const double value2 = bk.i_BK_Head_Cond == 0   ? bk.BK_Moment
+                        : bk.i_BK_Head_Cond == 1 ? bk.BK_Slope
+                                                 : bk.BK_RotStiff;
+  Set_Step_Load_Case(j, bk.i_BK_Head_Cond + 1, bk.BK_Shear, value2, thrust);
 }
 
-// The moment and the shear of largest magnitude, signed; a later node wins
-// only when strictly larger, so ties keep the node nearer the head.
 void Record_Trial(int c, double thrust) {
   auto& res = Buckling_Results;
-  double m_big = 0.0, v_big = 0.0;
-  for (int i = 1; i <= Pile_Solution.i_Number_of_Nodes; ++i) {
-    Compute_Node_Forces(i);
-    const double m = Node_Forces_Now.Current_Moment;
-    const double v = Node_Forces_Now.Current_Shear;
-    if (std::fabs(m) > std::fabs(m_big)) m_big = m;
-    if (std::fabs(v) > std::fabs(v_big)) v_big = v;
-  }
+  const Signed_Force_Maxima big = Compute_Signed_Force_Maxima();
   res.BK_Thrust[c] = thrust;
   res.BK_Top_Y[c] = Pile_Nodes.YNode[1];
-  res.BK_Mmax[c] = m_big;
-  res.BK_Vmax[c] = v_big;
+  res.BK_Mmax[c] = big.moment;
+  res.BK_Vmax[c] = big.shear;
 }
 
 // Solves the trials in order; returns the number of successful ones. A trial
@@ -145,15 +124,6 @@ bool Run_Trials(double p_max, int& count) {
     Record_Trial(count, thrust);
   }
   return true;
-}
-
-void Labelled_Number(const std::string& label, double value, const std::string& unit) {
-  Line(Report_File()).A(label).T(56).A("= ").open();
-  Write_Number(value, 12);
-  if (unit.empty())
-    End_Report_Line();
-  else
-    Line(Report_File()).A(" ").A(unit).end();
 }
 
 void Write_Head_Condition() {
@@ -323,7 +293,7 @@ void Write_Fit_And_Capacity(double p_max, int count) {
   Line(r).A("Pile buckling capacity estimated from hyperbolic curve = ").open();
   Write_Number(f.capacity, 12);
   Line(r).A(" ").A(force).end();
-  Labelled_Number("Maximum axial thrust from analysis", peak, force);
+  Echo_Value_Line("Maximum axial thrust from analysis", peak, force);
 
   // The fit limits the capacity only when it found a positive buckling load;
   // without one (too few points, or a head deflection that does not grow
@@ -347,10 +317,10 @@ void Write_Fit_And_Capacity(double p_max, int count) {
   res.BK_Fit_a = f.a;
   res.BK_Fit_b = f.b;
 
-  Labelled_Number("Fitting parameter a (slope)", f.a, force);
-  Labelled_Number("Fitting parameter b (intercept)", f.b, force);
-  Labelled_Number("Lateral pile deflection at zero axial thrust, y(1)", res.BK_Top_Y[1], Length_Label());
-  Labelled_Number("R-squared for fitted curve", f.r_squared, "");
+  Echo_Value_Line("Fitting parameter a (slope)", f.a, force);
+  Echo_Value_Line("Fitting parameter b (intercept)", f.b, force);
+  Echo_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", res.BK_Top_Y[1], Length_Label());
+  Echo_Value_Line("R-squared for fitted curve", f.r_squared, "");
   End_Report_Line();
   Write_Note();
 

@@ -54,24 +54,15 @@ class Borrowed_State {
 };
 
 // Node forces of the converged trial and the signed moment and shear of
-// largest magnitude (a later node replaces only when strictly larger).
+// largest magnitude.
 void Record_Trial(int m) {
   auto& res = Length_Study_Results;
-  double max_moment = 0.0;
-  double max_shear = 0.0;
   Clear_Equilibrium_Maxima();
-  const int n = Pile_Solution.i_Number_of_Nodes;
-  for (int i = 1; i <= n; ++i) {
-    Compute_Node_Forces(i);
-    const double moment = Node_Forces_Now.Current_Moment;
-    const double shear = Node_Forces_Now.Current_Shear;
-    if (std::fabs(moment) > std::fabs(max_moment)) max_moment = moment;
-    if (std::fabs(shear) > std::fabs(max_shear)) max_shear = shear;
-  }
-  res.Trial_Length[m] = Pile_Nodes.XNode[n];
+  const Signed_Force_Maxima big = Compute_Signed_Force_Maxima();
+  res.Trial_Length[m] = Pile_Nodes.XNode[Pile_Solution.i_Number_of_Nodes];
   res.Trial_Head_Deflection[m] = Pile_Nodes.YNode[1];
-  res.Trial_Max_Moment[m] = max_moment;
-  res.Trial_Max_Shear[m] = max_shear;
+  res.Trial_Max_Moment[m] = big.moment;
+  res.Trial_Max_Shear[m] = big.shear;
 }
 
 void Write_Head_Condition(int k) {

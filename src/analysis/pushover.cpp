@@ -56,8 +56,7 @@ double Step_Deflection(int j, int n) {
   const double d_max = po.PO_Defl_1;
   switch (po.i_PO_Distribution) {
     case 0:
-      if (j == 1) return d_min;
-      return d_min + (d_max - d_min) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(n));
+      return Log_Spaced_Step(d_min, d_max, j, n);
     case 1:
       if (j == 1) return d_min;
       return d_min + (j - 1) * (d_max - d_min) / (n - 1);
@@ -71,17 +70,11 @@ double Step_Deflection(int j, int n) {
 int Define_Pushover_Steps() {
   const auto& po = Pushover_Control;
   const int n = std::clamp(po.i_Num_PO_Steps, 0, kMaxControlSteps);
-  auto& lc = Load_Cases;
   const int heads = po.i_PO_BC_Type == 2 ? 2 : 1;
   for (int h = 0; h < heads; ++h) {
     const bool fixed = po.i_PO_BC_Type == 1 || h == 1;
-    for (int j = 1; j <= n; ++j) {
-      const int k = h * n + j;
-      lc.i_LC_Type[k] = fixed ? kFixedHead : kFreeHead;
-      lc.LC_Value1[k] = Step_Deflection(j, n);
-      lc.LC_Value2[k] = 0.0;
-      lc.LC_Axial[k] = po.PO_Axial;
-    }
+    for (int j = 1; j <= n; ++j)
+      Set_Step_Load_Case(h * n + j, fixed ? kFixedHead : kFreeHead, Step_Deflection(j, n), 0.0, po.PO_Axial);
   }
   return heads * n;
 }

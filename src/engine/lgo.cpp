@@ -37,11 +37,6 @@ std::string Blank_Padded(std::string text, size_t width) {
 
 bool Is_Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-std::string Trimmed(const std::string& s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
 // A NAMES.DAT line that holds control characters (a binary file, a NUL) cannot
 // be a file name: that is the read error of its line.
 bool Is_Corrupted(const std::string& s) {

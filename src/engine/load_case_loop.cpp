@@ -28,12 +28,6 @@ namespace nelvo {
 
 namespace {
 
-std::string Trimmed(std::string s) {
-  const size_t end = s.find_last_not_of(' ');
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  return s;
-}
-
 // "Iteration 7,      Y(top) =  1.2345E-01, dYmax =  ..." (the report copy has a
 // blank before "Y(top)").
 void Write_Trace_Line(Out_File& f, int it, const char* top_label) {

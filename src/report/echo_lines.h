@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace nelvo {
+#include "report_io/format.h"
 
-// The text without its trailing blanks.
-std::string Trimmed(std::string_view text);
+namespace nelvo {
 
 // A logical switch counts as set when its lowest bit is 1 (true is -1).
 inline bool Is_Set(int flag) { return (flag & 1) != 0; }

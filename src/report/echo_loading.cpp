@@ -20,13 +20,6 @@ namespace nelvo {
 
 namespace {
 
-std::string Trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
-}
-
 // A logical switch counts as set when its lowest bit is 1 (true is stored as -1).
 bool Flag_Set(int flag) { return (flag & 1) != 0; }
 
@@ -80,7 +73,7 @@ void Report_Tip_Shear_Error(int point) {
 }
 
 void Report_Depth_Below_Tip(int r, double depth) {
-  const std::string unit = Trimmed(Unit_Labels.UnitLblFt);
+  const std::string unit = Trimmed_Both(Unit_Labels.UnitLblFt);
   for (Out_File* f : {&Message_File(), &Report_File()}) {
     f->Write_Line("**** Input Data Error No. 30 ****");
     f->Blank_Lines(2);
@@ -155,10 +148,10 @@ void Echo_Pile_Head_Loading() {
     r.Write_Line("-----   ----   --------------------   -----------------------   ----------------");
   }
 
-  const std::string length = Trimmed(Unit_Labels.UnitLblLen);
-  const std::string force = Trimmed(Unit_Labels.UnitLblForce);
-  const std::string slash = Trimmed(Unit_Labels.UnitLblSlash);
-  const std::string dash = Trimmed(Unit_Labels.UnitLblDash);
+  const std::string length = Trimmed_Both(Unit_Labels.UnitLblLen);
+  const std::string force = Trimmed_Both(Unit_Labels.UnitLblForce);
+  const std::string slash = Trimmed_Both(Unit_Labels.UnitLblSlash);
+  const std::string dash = Trimmed_Both(Unit_Labels.UnitLblDash);
   for (int i = 1; i <= cases; ++i) {
     const int type = lc.i_LC_Type[i];
     if (type < 1 || type > 5) continue;
@@ -189,7 +182,7 @@ void Echo_Tip_Shear_Curve() {
 
   Write_Centered_Heading("Shear Resistance Curve at Pile Tip");
   r.Write_Line("Point     Displacement     Tip Shear Force");
-  Line(r).A(" No.").T(16).A(Trimmed(Unit_Labels.UnitLblLen)).T(36).A(Trimmed(Unit_Labels.UnitLblForce)).end();
+  Line(r).A(" No.").T(16).A(Trimmed_Both(Unit_Labels.UnitLblLen)).T(36).A(Trimmed_Both(Unit_Labels.UnitLblForce)).end();
   r.Write_Line("-----     ------------     ---------------");
   for (int j = 1; j <= n; ++j) Line(r).I(j, 4).X(5).F(tip.TipShear_Y[j], 10, 3).X(10).F(tip.TipShear_V[j], 10, 3).end();
 
@@ -248,7 +241,7 @@ void Echo_PY_Output_Depths() {
   r.Write_Line("may differ from values computed at nodal points )");
   r.Blank_Lines(2);
 
-  const std::string depth_unit = Trimmed(Unit_Labels.UnitLblFt);
+  const std::string depth_unit = Trimmed_Both(Unit_Labels.UnitLblFt);
   r.Write_Line("Depth      Depth Below Pile Head      Depth Below Ground Surface");
   Line(r).A(" No.").T(22).A(depth_unit).T(49).A(depth_unit).end();
   r.Write_Line("-----      ---------------------      --------------------------");
@@ -260,13 +253,13 @@ void Echo_PY_Output_Depths() {
   r.Blank_Lines(1);
   Line(r)
       .A("Depth of ground surface below top of pile = ")
-      .A(Trimmed(Fmt_F(ground, 15, 4, r.Decimal())))
+      .A(Trimmed_Both(Fmt_F(ground, 15, 4, r.Decimal())))
       .X(1)
       .A(depth_unit)
       .end();
 
   if (user_y_values) {
-    const std::string length = Trimmed(Unit_Labels.UnitLblLen);
+    const std::string length = Trimmed_Both(Unit_Labels.UnitLblLen);
     for (int k = 1; k <= kept; ++k) {
       const int ny = Clamped(out.i_PYOut_NY[k], kMaxPYOutputYValues);
       if (ny <= 0) continue;

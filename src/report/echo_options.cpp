@@ -23,11 +23,11 @@ void Write_Analysis_Controls() {
   Out_File& r = Report_File();
   const std::string length = Trimmed(Unit_Labels.UnitLblLen);
   r.Write_Line("Analysis Control Options:");
-  Line(r).A(" - Maximum number of iterations allowed").T(56).A("= ").I(o.IterationsLimit, 12).end();
+  Echo_Integer_Line(" - Maximum number of iterations allowed", o.IterationsLimit);
   Line(r).A(" - Deflection tolerance for convergence").T(56).A("= ").ES(o.ConvergenceTolerance, 12, 4).X(1)
       .A(length).end();
   Line(r).A(" - Maximum allowable deflection").T(56).A("= ").F(o.MaxDeflectionLimit, 12, 4).X(1).A(length).end();
-  Line(r).A(" - Number of pile increments").T(56).A("= ").I(o.NumberPileIncrements, 12).end();
+  Echo_Integer_Line(" - Number of pile increments", o.NumberPileIncrements);
   r.Blank_Lines(1);
   r.Write_Line("Loading Type and Number of Cycles of Loading:");
   if (Is_Set(o.b_CyclicLoading)) {

@@ -115,7 +115,7 @@ void Echo_Pile_Properties() {
   Out_File& r = Report_File();
   const Pile_Sections_Table& ps = Pile_Sections;
   Write_Centered_Heading("Pile Structural Properties and Geometry");
-  Line(r).A("Number of pile sections defined ").T(56).A("= ").I(ps.i_Num_Sections, 12).end();
+  Echo_Integer_Line("Number of pile sections defined ", ps.i_Num_Sections);
   Line(r).A("Total length of pile ").T(56).A("= ").F(ps.PileLength, 12, 3).X(1).A(Unit_Labels.UnitLblFt).end();
   Line(r).A("Depth of ground surface below top of pile").T(56).A("= ").F(Soil_Layers.GroundSurfaceDepth, 12, 4).X(1)
       .A(Trimmed(Unit_Labels.UnitLblFt)).end();

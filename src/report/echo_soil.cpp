@@ -24,13 +24,6 @@ namespace {
 
 using Soil_Column = std::array<double, kSoilProfilePoints + 1> Soil_Layers_Table::*;
 
-std::string Trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
-}
-
 bool US_Run() { return Run_Options.IUNITS == i_Units_USCS; }
 
 // Hoek-Brown constant mi of the classified rock types (Hoek and Brown's table
@@ -95,11 +88,11 @@ enum class Unit { None, Feet, UnitWeight, SoilStress, Stress, Subgrade, Degrees,
 std::string Unit_Text(Unit unit) {
   switch (unit) {
     case Unit::None: return {};
-    case Unit::Feet: return " " + Trimmed(Unit_Labels.UnitLblFt);
-    case Unit::UnitWeight: return " " + Trimmed(Unit_Labels.UnitLblUnitWt);
-    case Unit::SoilStress: return " " + Trimmed(Unit_Labels.UnitLblSoilStress);
-    case Unit::Stress: return " " + Trimmed(Unit_Labels.UnitLblStress);
-    case Unit::Subgrade: return " " + Trimmed(Unit_Labels.UnitLblSubgrade);
+    case Unit::Feet: return " " + Trimmed_Both(Unit_Labels.UnitLblFt);
+    case Unit::UnitWeight: return " " + Trimmed_Both(Unit_Labels.UnitLblUnitWt);
+    case Unit::SoilStress: return " " + Trimmed_Both(Unit_Labels.UnitLblSoilStress);
+    case Unit::Stress: return " " + Trimmed_Both(Unit_Labels.UnitLblStress);
+    case Unit::Subgrade: return " " + Trimmed_Both(Unit_Labels.UnitLblSubgrade);
     case Unit::Degrees: return " deg.";
     case Unit::Percent: return " %";
     case Unit::BlowCount: return US_Run() ? " blows/ft" : " blows/0.3 m";
@@ -301,7 +294,7 @@ void Write_User_PY_Curve(int L, int k, bool top) {
         .A("User-specified p-y curve at top of layer ")
         .I(L, 0)
         .A(" at depth = ")
-        .A(Trimmed(Fmt_F(depth, 15, 4, r.Decimal())))
+        .A(Trimmed_Both(Fmt_F(depth, 15, 4, r.Decimal())))
         .X(1)
         .A(Unit_Labels.UnitLblFt, 2)
         .end();
@@ -513,9 +506,9 @@ void Echo_Soil_Layers() {
   if (n >= 1) {
     Line(r)
         .A(" (Depth of the lowest soil layer extends ")
-        .A(Trimmed(Fmt_F(soil.XLayerBottom[n] - Pile_Sections.PileLength, 15, 3, r.Decimal())))
+        .A(Trimmed_Both(Fmt_F(soil.XLayerBottom[n] - Pile_Sections.PileLength, 15, 3, r.Decimal())))
         .X(1)
-        .A(Trimmed(Unit_Labels.UnitLblFt))
+        .A(Trimmed_Both(Unit_Labels.UnitLblFt))
         .A(" below the pile tip)")
         .end();
     r.Blank_Lines(1);

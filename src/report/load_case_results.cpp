@@ -34,12 +34,8 @@ constexpr double kOutputZero = 1.0e-20;
 
 constexpr int kNumColumns = 10;
 
-struct Column_Text {
-  std::string_view line1, line2, us_unit, si_unit;
-};
-
 // Heading cells of the node table, 10 characters each; entry 0 unused.
-constexpr std::array<Column_Text, kNumColumns + 1> kColumnText = {{
+constexpr std::array<Heading_Cells, kNumColumns + 1> kColumnText = {{
     {"", "", "", ""},
     {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
     {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
@@ -53,16 +49,7 @@ constexpr std::array<Column_Text, kNumColumns + 1> kColumnText = {{
     {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
 }};
 
-constexpr bool Cells_Are_Ten_Wide() {
-  for (int c = 1; c <= kNumColumns; ++c) {
-    const Column_Text& t = kColumnText[c];
-    if (t.line1.size() != 10 || t.line2.size() != 10 || t.us_unit.size() != 10 ||
-        t.si_unit.size() != 10)
-      return false;
-  }
-  return true;
-}
-static_assert(Cells_Are_Ten_Wide());
+static_assert(Cells_Have_Width(kColumnText, 10));
 
 constexpr std::array<int, 10> kWideColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr std::array<int, 6> kNarrowColumns = {1, 2, 3, 4, 8, 7};
@@ -179,15 +166,10 @@ void Write_Table_Heading() {
   const bool us = Is_US();
   for (int row = 0; row < 4; ++row) {
     for (int j = 0; j < layout.count; ++j) {
-      const Column_Text& t = kColumnText[layout.columns[j]];
-      if (row == 3) {
+      if (row == 3)
         Line(Report_File()).A(std::string(layout.width, '-')).open();
-      } else {
-        const std::string_view cell = row == 0 ? t.line1 : row == 1 ? t.line2
-                                      : us     ? t.us_unit
-                                               : t.si_unit;
-        Write_Centered_Text(cell, layout.width);
-      }
+      else
+        Write_Centered_Text(kColumnText[layout.columns[j]].Row(row, us), layout.width);
       if (j + 1 < layout.count) Write_Blanks(layout.spacer);
     }
     End_Report_Line();

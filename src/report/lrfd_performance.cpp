@@ -198,6 +198,21 @@ void Write_Dash_Cell(int id, int w) {
 
 std::string Factor_Text(double phi) { return Fmt_F(phi, 7, 2, Report_File().Decimal()) + "   "; }
 
+// An elastic section has no capacity to run out of.
+void Write_Capacity_Cell(bool elastic, double capacity, int w) {
+  if (elastic)
+    Write_Centered_Text(" Infinite ", w);
+  else
+    Write_Number(capacity, w);
+}
+
+void Write_Fraction_Cell(bool no_check, double fraction, int w) {
+  if (no_check)
+    Write_Centered_Text("    N/A   ", w);
+  else
+    Write_Number(fraction, w);
+}
+
 void Write_Verdict(bool no_check, double fraction, int w) {
   if (no_check) {
     Write_Centered_Text("    N/A   ", w);
@@ -227,19 +242,13 @@ void Write_Value_Cell(int id, int k, int s, int w) {
       Write_Centered_Text(Factor_Text(LRFD_Data.LRFD_Phi_M[k]), w);
       break;
     case 4:
-      if (elastic)
-        Write_Centered_Text(" Infinite ", w);
-      else
-        Write_Number(ev.LRFD_Moment_Capacity[k][s], w);
+      Write_Capacity_Cell(elastic, ev.LRFD_Moment_Capacity[k][s], w);
       break;
     case 5:
       Write_Number(ev.LRFD_Moment_Developed[k][s], w);
       break;
     case 6:
-      if (no_moment)
-        Write_Centered_Text("    N/A   ", w);
-      else
-        Write_Number(ev.LRFD_Moment_Fraction[k][s], w);
+      Write_Fraction_Cell(no_moment, ev.LRFD_Moment_Fraction[k][s], w);
       break;
     case 7:
       Write_Verdict(no_moment, ev.LRFD_Moment_Fraction[k][s], w);
@@ -263,16 +272,10 @@ void Write_Value_Cell(int id, int k, int s, int w) {
       Write_Centered_Text(Factor_Text(LRFD_Data.LRFD_Phi_V[k]), w);
       break;
     case 13:
-      if (elastic)
-        Write_Centered_Text(" Infinite ", w);
-      else
-        Write_Number(ev.LRFD_Shear_Capacity[k][s], w);
+      Write_Capacity_Cell(elastic, ev.LRFD_Shear_Capacity[k][s], w);
       break;
     case 14:
-      if (no_shear)
-        Write_Centered_Text("    N/A   ", w);
-      else
-        Write_Number(ev.LRFD_Shear_Fraction[k][s], w);
+      Write_Fraction_Cell(no_shear, ev.LRFD_Shear_Fraction[k][s], w);
       break;
     case 15:
       Write_Verdict(no_shear, ev.LRFD_Shear_Fraction[k][s], w);

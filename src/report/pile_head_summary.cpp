@@ -28,11 +28,8 @@ namespace {
 
 // Catalogue of the conventional table: heading rows 1 and 2, the US and SI
 // unit rows (10-character cells).
-struct Summary_Column {
-  std::string_view row1, row2, us, si;
-};
 constexpr std::string_view kBlank = "          ";
-constexpr std::array<Summary_Column, 12> kColumns = {{
+constexpr std::array<Heading_Cells, 12> kColumns = {{
     {"", "", "", ""},
     {"Load      ", "Case      ", " No.      ", " No.      "},
     {"Load      ", "Type      ", " 1        ", " 1        "},
@@ -77,8 +74,7 @@ const Load_Labels& Labels_Of(int k) {
 }
 
 void Write_Heading_Cell(int id, int row, int w) {
-  const Summary_Column& col = kColumns[id];
-  const std::string_view cell = row == 0 ? col.row1 : row == 1 ? col.row2 : (US() ? col.us : col.si);
+  const std::string_view cell = kColumns[id].Row(row, US());
   Out_File& r = Report_File();
   switch (id) {
     case 1:

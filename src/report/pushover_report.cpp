@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/echo_lines.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"
@@ -24,13 +25,9 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kCellWidth = 10;
 
-struct Column_Cells {
-  std::string_view line1, line2, us_unit, si_unit;
-};
-
 // Heading cells, 10 characters each; entry 0 unused. The first column shows
 // only its first 8 characters.
-constexpr std::array<Column_Cells, kColumns + 1> kCells = {{
+constexpr std::array<Heading_Cells, kColumns + 1> kCells = {{
     {"", "", "", ""},
     {"Pushover  ", "  Point   ", " Number   ", " Number   "},
     {" Pile-head", "  Fixity  ", " Condition", " Condition"},
@@ -42,15 +39,7 @@ constexpr std::array<Column_Cells, kColumns + 1> kCells = {{
     {" Depth to ", " Max Shear", "   feet   ", "  meters  "},
 }};
 
-constexpr bool Cells_Are_Ten_Wide() {
-  for (int c = 1; c <= kColumns; ++c) {
-    const Column_Cells& t = kCells[c];
-    if (t.line1.size() != 10 || t.line2.size() != 10 || t.us_unit.size() != 10 || t.si_unit.size() != 10)
-      return false;
-  }
-  return true;
-}
-static_assert(Cells_Are_Ten_Wide());
+static_assert(Cells_Have_Width(kCells, kCellWidth));
 
 // Listed columns: all eight in the wide report, the first six in the narrow
 // one (no depths), with the blanks between columns.
@@ -65,20 +54,6 @@ Layout Current_Layout() {
 }
 
 bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
-
-std::string Trimmed(std::string s) {
-  const size_t end = s.find_last_not_of(' ');
-  s.erase(end == std::string::npos ? 0 : end + 1);
-  const size_t begin = s.find_first_not_of(' ');
-  s.erase(0, begin == std::string::npos ? s.size() : begin);
-  return s;
-}
-
-void Labelled_Number(std::string_view label, double value, const std::string& unit) {
-  Line(Report_File()).A(label).T(56).A("= ").open();
-  Write_Number(value, 12);
-  Line(Report_File()).A(" ").A(unit).end();
-}
 
 void Write_Methods_And_Controls() {
   const auto& po = Pushover_Control;
@@ -96,12 +71,12 @@ void Write_Methods_And_Controls() {
     case 2: r.Write_Line(" - Computations use user-defined pile-head deflections"); r.Blank_Lines(1); break;
     default: break;
   }
-  Line(r).A("Number of push-over steps").T(56).A("= ").I(po.i_Num_PO_Steps, 12).end();
-  const std::string length = Trimmed(Unit_Labels.UnitLblLen);
-  const std::string force = Trimmed(Unit_Labels.UnitLblForce);
-  Labelled_Number("Minimum pushover deflection", po.PO_Defl_2, length);
-  Labelled_Number("Maximum pushover deflection", po.PO_Defl_1, length);
-  Labelled_Number("Axial thrust force for pushover analysis", po.PO_Axial, force);
+  Echo_Integer_Line("Number of push-over steps", po.i_Num_PO_Steps);
+  const std::string length = Trimmed_Both(Unit_Labels.UnitLblLen);
+  const std::string force = Trimmed_Both(Unit_Labels.UnitLblForce);
+  Echo_Value_Line("Minimum pushover deflection", po.PO_Defl_2, length);
+  Echo_Value_Line("Maximum pushover deflection", po.PO_Defl_1, length);
+  Echo_Value_Line("Axial thrust force for pushover analysis", po.PO_Axial, force);
   r.Blank_Lines(2);
 }
 
@@ -110,8 +85,7 @@ void Write_Table_Heading(const Layout& layout) {
   const bool us = Is_US();
   for (int row = 0; row < 3; ++row) {
     for (int c = 1; c <= layout.count; ++c) {
-      const Column_Cells& t = kCells[c];
-      const std::string_view cell = row == 0 ? t.line1 : row == 1 ? t.line2 : us ? t.us_unit : t.si_unit;
+      const std::string_view cell = kCells[c].Row(row, us);
       if (c == 1) {
         r.Append(cell.substr(0, 8));
       } else {

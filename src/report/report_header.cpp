@@ -41,6 +41,12 @@ void Write_Title_Frame() {
   r.Blank_Lines(1);
 }
 
+// The run's four files in the order of the file blocks.
+std::array<const std::string*, 4> Run_Files() {
+  const Run_State_Table& st = Run_State;
+  return {&st.InputFileName, &st.ReportFileName, &st.PlotFileName, &st.RunMessageFileName};
+}
+
 // One file of the block: an empty line, the label, the text.
 void Labelled_Name(Out_File& f, std::string_view label, const std::string& text) {
   f.Blank_Lines(1);
@@ -52,34 +58,25 @@ void Labelled_Name(Out_File& f, std::string_view label, const std::string& text)
 // labels differ from the report's in their trailing blanks.
 void Write_Message_File_Block(std::string_view path_label, const std::array<std::string_view, 4>& labels) {
   Out_File& m = Message_File();
-  const Run_State_Table& st = Run_State;
-  Path_Parts p = Split_File_Name(st.InputFileName);
-  Labelled_Name(m, path_label, Trimmed(p.drive) + Trimmed(p.directory));
-  Labelled_Name(m, labels[0], Name_And_Extension(p));
-  p = Split_File_Name(st.ReportFileName);
-  Labelled_Name(m, labels[1], Name_And_Extension(p));
-  p = Split_File_Name(st.PlotFileName);
-  Labelled_Name(m, labels[2], Name_And_Extension(p));
-  p = Split_File_Name(st.RunMessageFileName);
-  Labelled_Name(m, labels[3], Name_And_Extension(p));
+  const Path_Parts input = Split_File_Name(Run_State.InputFileName);
+  Labelled_Name(m, path_label, Trimmed(input.drive) + Trimmed(input.directory));
+  const auto files = Run_Files();
+  for (size_t f = 0; f < files.size(); ++f) Labelled_Name(m, labels[f], Name_And_Extension(Split_File_Name(*files[f])));
   m.Blank_Lines(2);
 }
 
 void Write_Wide_File_Block() {
   Out_File& r = Report_File();
-  const Run_State_Table& st = Run_State;
   Write_Centered_Heading("Files Used for Analysis");
   r.Write_Line("Path to file locations:");
-  Path_Parts p = Split_File_Name(st.InputFileName);
   // The report shows the directory alone, never the drive.
-  r.Write_Line(Trimmed(p.directory));
-  Labelled_Name(r, "Name of input data file:      ", Name_And_Extension(p));
-  p = Split_File_Name(st.ReportFileName);
-  Labelled_Name(r, "Name of output report file:   ", Name_And_Extension(p));
-  p = Split_File_Name(st.PlotFileName);
-  Labelled_Name(r, "Name of plot output file:     ", Name_And_Extension(p));
-  p = Split_File_Name(st.RunMessageFileName);
-  Labelled_Name(r, "Name of runtime message file: ", Name_And_Extension(p));
+  r.Write_Line(Trimmed(Split_File_Name(Run_State.InputFileName).directory));
+  constexpr std::array<std::string_view, 4> kLabels = {"Name of input data file:      ",
+                                                        "Name of output report file:   ",
+                                                        "Name of plot output file:     ",
+                                                        "Name of runtime message file: "};
+  const auto files = Run_Files();
+  for (size_t f = 0; f < files.size(); ++f) Labelled_Name(r, kLabels[f], Name_And_Extension(Split_File_Name(*files[f])));
   r.Blank_Lines(2);
 
   Message_File().Write_Line("File Path and Names Used for Analysis:");
@@ -90,27 +87,21 @@ void Write_Wide_File_Block() {
 
 void Write_Narrow_File_Block() {
   Out_File& r = Report_File();
-  const Run_State_Table& st = Run_State;
   Write_Centered_Heading("Files Used for Analysis");
   Message_File().Write_Line("File Path and Names Used for Analysis:");
   r.Write_Line("Path to file locations on this computer:");
-  Path_Parts p = Split_File_Name(st.InputFileName);
-  Write_Path_Text(p.directory);
-  End_Report_Line();
-  r.Write_Line("Name of the input data file:      ");
-  Write_Path_Text(Trimmed(p.base) + p.extension);
-  End_Report_Line();
-  p = Split_File_Name(st.ReportFileName);
-  r.Write_Line("Name of the output report file:   ");
-  Write_Path_Text(Trimmed(p.base) + p.extension);
-  End_Report_Line();
-  p = Split_File_Name(st.PlotFileName);
-  r.Write_Line("Name of the plot output file:     ");
-  Write_Path_Text(Trimmed(p.base) + p.extension);
-  End_Report_Line();
-  p = Split_File_Name(st.RunMessageFileName);
-  r.Write_Line("Name of the runtime message file: ");
-  Write_Path_Text(Trimmed(p.base) + p.extension);
+  Write_Path_Text(Split_File_Name(Run_State.InputFileName).directory);
+  constexpr std::array<std::string_view, 4> kLabels = {
+      "Name of the input data file:      ", "Name of the output report file:   ",
+      "Name of the plot output file:     ", "Name of the runtime message file: "};
+  const auto files = Run_Files();
+  for (size_t f = 0; f < files.size(); ++f) {
+    // Each name follows an empty line; the last one is not followed by one.
+    End_Report_Line();
+    r.Write_Line(kLabels[f]);
+    const Path_Parts p = Split_File_Name(*files[f]);
+    Write_Path_Text(Trimmed(p.base) + p.extension);
+  }
 
   Write_Message_File_Block("Path to file locations on this computer:       ",
                            {"Name of the input data file:      ", "Name of the output report file:  ",

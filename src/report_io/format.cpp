@@ -107,6 +107,18 @@ std::string Fmt_ES(double value, int w, int d, char decimal) {
 
 std::string Fmt_L(bool value, int w) { return Fit(value ? "T" : "F", w); }
 
+std::string Trimmed(std::string_view text) {
+  const size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string Trimmed_Both(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
 std::string Fmt_A(std::string_view text, int w) {
   if (w < 0) return std::string(text);
   if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, w));

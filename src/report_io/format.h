@@ -27,6 +27,12 @@ std::string Fmt_L(bool value, int w);
 // w < 0 writes the text as it is (A without a width).
 std::string Fmt_A(std::string_view text, int w = -1);
 
+// The text without its trailing blanks (a fixed-width cell as a word).
+std::string Trimmed(std::string_view text);
+// The text without its leading and trailing blanks (a right-aligned number
+// field as a word).
+std::string Trimmed_Both(std::string_view text);
+
 class Out_File;
 
 // One output record built item by item, in the notation of the line layouts:

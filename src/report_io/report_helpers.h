@@ -3,10 +3,34 @@
 // the report's open line; End_Report_Line closes it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace nelvo {
+
+// The heading of one table column: two title lines and the unit line of each
+// unit system. Row 0 and 1 are the titles, row 2 the unit line.
+struct Heading_Cells {
+  std::string_view line1, line2, us_unit, si_unit;
+  constexpr std::string_view Row(int row, bool us) const {
+    return row == 0 ? line1 : row == 1 ? line2 : us ? us_unit : si_unit;
+  }
+};
+
+// True when every cell of the columns 1..N-1 (entry 0 unused) is exactly
+// `width` characters, as the centred-cell writer needs.
+template <std::size_t N>
+constexpr bool Cells_Have_Width(const std::array<Heading_Cells, N>& cells, std::size_t width) {
+  for (std::size_t c = 1; c < N; ++c) {
+    const Heading_Cells& t = cells[c];
+    if (t.line1.size() != width || t.line2.size() != width || t.us_unit.size() != width ||
+        t.si_unit.size() != width)
+      return false;
+  }
+  return true;
+}
 
 void Write_Number(double x, int n);
 void Write_Integer(int value, int& n);

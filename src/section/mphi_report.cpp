@@ -23,10 +23,7 @@ constexpr int kNotesColumn = 9;
 
 // Column kinds 1..12: heading lines 1 and 2, US and SI unit lines (10
 // characters each; the notes column has its own 3-character texts).
-struct Column_Text {
-  std::string_view line1, line2, us, si;
-};
-constexpr std::array<Column_Text, kSlots + 1> kColumnText = {{
+constexpr std::array<Heading_Cells, kSlots + 1> kColumnText = {{
     {"", "", "", ""},
     {"  Bending ", " Curvature", "  rad/in. ", "   rad/m  "},
     {"  Bending ", "  Moment  ", "  in-kip  ", "   kN-m   "},
@@ -94,7 +91,7 @@ double Column_Value(int code, int i, int k) {
 
 // One heading line: the notes column writes its own text, every other column
 // its text centred in the cell and the gap.
-void Heading_Line(const MPhi_Columns& c, std::string_view Column_Text::*text) {
+void Heading_Line(const MPhi_Columns& c, std::string_view Heading_Cells::*text) {
   Out_File& r = Report_File();
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int code = c.code[slot];
@@ -184,10 +181,10 @@ void Write_MPhi_Table_Heading(int /*mode*/) {
 
 void Write_MPhi_Column_Headings() {
   const MPhi_Columns c = Choose_Columns();
-  Heading_Line(c, &Column_Text::line1);
-  Heading_Line(c, &Column_Text::line2);
-  if (Run_Options.IUNITS == 1) Heading_Line(c, &Column_Text::us);
-  if (Run_Options.IUNITS == 2) Heading_Line(c, &Column_Text::si);
+  Heading_Line(c, &Heading_Cells::line1);
+  Heading_Line(c, &Heading_Cells::line2);
+  if (Run_Options.IUNITS == 1) Heading_Line(c, &Heading_Cells::us_unit);
+  if (Run_Options.IUNITS == 2) Heading_Line(c, &Heading_Cells::si_unit);
   Out_File& r = Report_File();
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int code = c.code[slot];

@@ -65,6 +65,18 @@ std::string Trimmed(const std::string& s) {
 
 bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
 
+// Total area of the bars or strands of Section_Work, kept in AsTotal.
+double Set_Total_Bar_Area() {
+  Section_Work_Table& w = Section_Work;
+  const int n = w.i_Num_Bars < kMaxBars ? w.i_Num_Bars : kMaxBars;
+  double as = 0.0;
+  for (int i = 1; i <= n; ++i) as += w.BarArea[i];
+  w.AsTotal = as;
+  return as;
+}
+
+constexpr const char* kConcreteCapacityText = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+
 }  // namespace
 
 bool Strand_Size_Known(int strand_type, int size) {
@@ -165,10 +177,7 @@ void Compute_Axial_Structural_Capacities() {
   r.Write_Line("----------------------------");
   r.Blank_Lines(1);
 
-  const int n = w.i_Num_Bars < kMaxBars ? w.i_Num_Bars : kMaxBars;
-  double as = 0.0;
-  for (int i = 1; i <= n; ++i) as += w.BarArea[i];
-  w.AsTotal = as;
+  const double as = Set_Total_Bar_Area();
   const double D = w.SecDepth, W = w.SecWidth, t = w.CasingThick;
   const double Dc = w.InnerDiam, tc = w.CoreThick;
   const double fc = w.SecFc, fy = w.SecFy;
@@ -177,18 +186,18 @@ void Compute_Axial_Structural_Capacities() {
   switch (w.i_Composition) {
     case 1:
       pn = 0.85 * fc * (D * W - as) + fy * as;
-      text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+      text = kConcreteCapacityText;
       break;
     case 3:
       if (w.i_Steel_Law == 2) {
         pn = 0.85 * fc * (kPiOver4 * D * D - as) + fy * as;
-        text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+        text = kConcreteCapacityText;
       }
       break;
     case 6: {
       const double ain = kPiOver4 * (D - 2.0 * t) * (D - 2.0 * t);
       pn = (kPiOver4 * D * D - ain) * w.CasingFy + 0.85 * fc * (ain - as) + fy * as;
-      text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+      text = kConcreteCapacityText;
       break;
     }
     case 7: {
@@ -198,7 +207,7 @@ void Compute_Axial_Structural_Capacities() {
       // A filled core counts its steel ring once and its inside as concrete.
       const double ac = w.b_Core_Filled ? ain - acore - as : ain - kPiOver4 * Dc * Dc - as;
       pn = w.CasingFy * acas + w.CoreFy * acore + fy * as + 0.85 * fc * ac;
-      text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+      text = kConcreteCapacityText;
       break;
     }
     case 9:
@@ -233,10 +242,7 @@ void Compute_Tensile_Capacities() {
     w.EpsCrack = -w.Eps0Concrete * (1.0 - std::sqrt(1.0 + w.FrConcrete / fc));
   }
 
-  const int n = w.i_Num_Bars < kMaxBars ? w.i_Num_Bars : kMaxBars;
-  double as = 0.0;
-  for (int i = 1; i <= n; ++i) as += w.BarArea[i];
-  w.AsTotal = as;
+  const double as = Set_Total_Bar_Area();
   const double D = w.SecDepth, W = w.SecWidth, t = w.CasingThick;
   const double Dc = w.InnerDiam, tc = w.CoreThick;
   const double fy = w.SecFy, ec = w.EcConcrete, es = w.SecEs;

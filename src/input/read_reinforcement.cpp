@@ -25,13 +25,6 @@ namespace {
 
 using namespace section_input;
 
-constexpr double kMm = 1000.0;  // millimetres per metre
-constexpr double kMm2 = 1.0e6;  // square millimetres per square metre
-
-bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
-
-void Progress(const char* text, int k) { Line(Message_File()).A(text).I(k, 0).end(); }
-
 // An unrecognised concrete option line: the report gets the text and the line
 // block, the runtime message file the line block.
 void Report_Concrete_Option_Error(const char* text, const std::string& line) {

@@ -24,13 +24,7 @@ using namespace section_input;
 
 constexpr double kPiOver4 = 0.7853981633974483;
 constexpr double kPiOver64 = 0.04908738521234052;
-constexpr double kMm = 1000.0;      // millimetres per metre
-constexpr double kMm2 = 1.0e6;      // square millimetres per square metre
 constexpr double kMm4 = 1.0e12;     // mm^4 per m^4
-
-bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
-
-void Progress(const char* text, int k) { Line(Message_File()).A(text).I(k, 0).end(); }
 
 // Section number n found where section k was expected.
 void Report_Section_Out_Of_Order(int k, int n) {

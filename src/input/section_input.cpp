@@ -5,6 +5,7 @@
 #include "input/free_format.h"
 #include "input/input_file.h"
 #include "report_io/format.h"
+#include "tables/run_options.h"
 
 namespace nelvo::section_input {
 
@@ -17,6 +18,10 @@ std::string Value_Text(double v) {
 }
 
 }  // namespace
+
+bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
+
+void Progress(const char* text, int k) { Line(Message_File()).A(text).I(k, 0).end(); }
 
 bool Read_Int(std::string_view what, int& value) { return Read_Values({kSectionKeyword, what}, value); }
 

@@ -13,6 +13,15 @@ namespace nelvo::section_input {
 
 inline constexpr std::string_view kSectionKeyword = "SECTIONS";
 
+// SI section dimensions are read in millimetres and stored in metres.
+inline constexpr double kMm = 1000.0;  // millimetres per metre
+inline constexpr double kMm2 = 1.0e6;  // square millimetres per square metre
+
+bool Si_Run();
+
+// The progress line "<text><k>" of section k in the runtime message file.
+void Progress(const char* text, int k);
+
 // One read of one value (the read starts on a new line). False after an error.
 bool Read_Int(std::string_view what, int& value);
 bool Read_Real(std::string_view what, double& value);

@@ -38,11 +38,6 @@ constexpr double kTensionControlledStrain = -0.005;
 
 bool US_Run() { return Run_Options.IUNITS == i_Units_USCS; }
 
-std::string Trimmed(std::string_view s) {
-  const size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
-
 // Base curvature step: 1.25e-6 rad/in, divided by the diameter in 24 in units
 // (rounded, at least 1); the SI step is the same per metre.
 double Base_Curvature_Step(double d0) {
@@ -193,7 +188,7 @@ int Select_Thrusts() {
 void Write_Thrust_Table(int curves) {
   Out_File& r = Report_File();
   r.Write_Line("   Number     Axial Thrust Force");
-  Line(r).T(20).A(Trimmed(Section_Work.SecLblForce)).end();
+  Line(r).T(20).A(Fmt_Trimmed(Section_Work.SecLblForce)).end();
   r.Write_Line("   ------     ------------------");
   for (int k = 1; k <= curves; ++k) Line(r).I(k, 7).X(9).F(MC_Work.MC_Thrusts[k], 12, 3).end();
 }
@@ -377,7 +372,7 @@ bool Open_MEI_File(int s, int k, int curves) {
         .end();
     return true;
   }
-  const std::string name = Trimmed(Run_State.MEI_File_Names[entry]);
+  const std::string name = Fmt_Trimmed(Run_State.MEI_File_Names[entry]);
   if (!name.empty() && MEI_Curve_File().Open(name, '.')) return true;
   Report_Runtime_Error(60,
                        "The moment-curvature file \"" + name + "\" (name " + Fmt_I(entry, 0) +

@@ -88,16 +88,19 @@ void Set_Casing(const Pile_Section& sec) {
   w.CasingThick = sec.CasingWallThickness;
 }
 
-// One inner void of a hollow prestressed pile: a core of wall 0, not filled.
-void Set_Void(const Pile_Section& sec) {
+// One core at the centre of the section.
+void Set_Central_Core(double diameter, double wall, int filled) {
   auto& w = Section_Work;
   w.i_Num_Inner = 1;
   w.InnerX[1] = 0.0;
   w.InnerY[1] = 0.0;
-  w.InnerDiam = sec.VoidDiameter;
-  w.CoreThick = 0.0;
-  w.b_Core_Filled = 0;
+  w.InnerDiam = diameter;
+  w.CoreThick = wall;
+  w.b_Core_Filled = filled;
 }
+
+// The void of a hollow prestressed pile: a core of wall 0, not filled.
+void Set_Void(const Pile_Section& sec) { Set_Central_Core(sec.VoidDiameter, 0.0, 0); }
 
 // Eight vertices counter-clockwise: a chamfered square (b = a - chamfer) or a
 // regular octagon (b = 0.2071 w), with a = w / 2.
@@ -245,14 +248,9 @@ bool Set_Up_Slice_Section(Pile_Section& sec, int type, double& spacing) {
       w.SecDepth = sec.SectionDiameter;
       Set_Casing(sec);
       Set_Bar_Steel(sec);
-      w.i_Num_Inner = 1;
-      w.InnerX[1] = 0.0;
-      w.InnerY[1] = 0.0;
-      w.InnerDiam = sec.CoreDiameter;
-      w.CoreThick = sec.CoreWallThickness;
+      Set_Central_Core(sec.CoreDiameter, sec.CoreWallThickness, sec.b_FillCoreWithConcrete != 0 ? -1 : 0);
       w.CoreE = Working_Stress(sec.CoreModulus);
       w.CoreFy = Working_Stress(sec.CoreYieldStress);
-      w.b_Core_Filled = sec.b_FillCoreWithConcrete != 0 ? -1 : 0;
       break;
     case i_Sec_Steel_Pipe: {
       w.i_Composition = 9;

@@ -66,8 +66,9 @@ double Moment_Of(const Slice_Array& force, int first, int last) {
 
 double Moment_Of(const Slice_Array& area, const Slice_Array& stress) {
   const double half = Slice_Model.LoadDirDepth / 2.0;
+  const int N = Num_Slices();
   double m = 0.0;
-  for (int j = 1; j <= Num_Slices(); ++j) m += area[j] * stress[j] * (half - Slice_Model.SliceCenterDepth[j]);
+  for (int j = 1; j <= N; ++j) m += area[j] * stress[j] * (half - Slice_Model.SliceCenterDepth[j]);
   return m;
 }
 
@@ -94,70 +95,47 @@ void Compute_Axial_Thrust_Force(double c) {
   const double phi =
       mc.MC_Curvature[Point_Index()][std::clamp(mc.i_MC_Thrust, 0, kMaxMCThrusts)];
   Compute_Slice_Strains(phi, c);
-  switch (Section_Work.i_Composition) {
-    case 1:
-    case 3:
-    case 10:
-    case 11:
-      Compute_Concrete_Stresses();
-      Compute_Concrete_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
-      st.TotalAxialForce = st.ConcreteForce + st.RebarForce;
-      break;
-    case 2:
-      Compute_Concrete_Stresses();
-      Compute_Concrete_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
-      Compute_Core_Stresses();
-      Compute_Core_Force();
-      st.TotalAxialForce = st.ConcreteForce + st.RebarForce + st.CoreForce;
-      break;
-    case 5:
-      Compute_Concrete_Stresses();
-      Compute_Concrete_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
-      Compute_Core_Stresses();
-      Compute_Core_Force();
-      Compute_Core_Concrete_Stresses();
-      Compute_Core_Concrete_Force();
-      st.TotalAxialForce = st.ConcreteForce + st.RebarForce + st.CoreForce + st.CoreConcreteForce;
-      break;
-    case 6:
-      Compute_Concrete_Stresses();
-      Compute_Concrete_Force();
-      Compute_Pipe_Stresses();
-      Compute_Casing_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
-      st.TotalAxialForce = st.ConcreteForce + st.CasingForce + st.RebarForce;
-      break;
-    case 7:
-      Compute_Concrete_Stresses();
-      Compute_Concrete_Force();
-      Compute_Pipe_Stresses();
-      Compute_Casing_Force();
-      Compute_Rebar_Stresses();
-      Compute_Rebar_Force();
-      Compute_Core_Stresses();
-      Compute_Core_Force();
-      Compute_Core_Concrete_Stresses();
-      Compute_Core_Concrete_Force();
-      st.TotalAxialForce =
-          st.ConcreteForce + st.CasingForce + st.RebarForce + st.CoreForce + st.CoreConcreteForce;
-      break;
-    case 9:
-      Compute_Pipe_Stresses();
-      st.CasingForce =
-          Sum_Forces(Slice_Model.SliceCasingArea, st.CasingStress, st.CasingSliceForce, 1, Num_Slices());
-      st.TotalAxialForce = st.CasingForce;
-      break;
-    default:
-      st.TotalAxialForce = 0.0;
-      break;
+  const int comp = Section_Work.i_Composition;
+  if (comp == 9) {
+    Compute_Pipe_Stresses();
+    st.CasingForce =
+        Sum_Forces(Slice_Model.SliceCasingArea, st.CasingStress, st.CasingSliceForce, 1, Num_Slices());
+    st.TotalAxialForce = st.CasingForce;
+    return;
   }
+  const bool concrete = comp == 1 || comp == 2 || comp == 3 || comp == 5 || comp == 6 || comp == 7 ||
+                        comp == 10 || comp == 11;
+  if (!concrete) {
+    st.TotalAxialForce = 0.0;
+    return;
+  }
+  // Every concrete composition has cover concrete and bars; the casing, the
+  // steel core and its concrete fill come with some of them.
+  const bool casing = comp == 6 || comp == 7;
+  const bool core = comp == 2 || comp == 5 || comp == 7;
+  const bool core_concrete = comp == 5 || comp == 7;
+  Compute_Concrete_Stresses();
+  Compute_Concrete_Force();
+  double total = st.ConcreteForce;
+  if (casing) {
+    Compute_Pipe_Stresses();
+    Compute_Casing_Force();
+    total += st.CasingForce;
+  }
+  Compute_Rebar_Stresses();
+  Compute_Rebar_Force();
+  total += st.RebarForce;
+  if (core) {
+    Compute_Core_Stresses();
+    Compute_Core_Force();
+    total += st.CoreForce;
+  }
+  if (core_concrete) {
+    Compute_Core_Concrete_Stresses();
+    Compute_Core_Concrete_Force();
+    total += st.CoreConcreteForce;
+  }
+  st.TotalAxialForce = total;
 }
 
 void Find_Neutral_Axis(int k) {
@@ -234,9 +212,8 @@ void Compute_Casing_Moment() {
   Slice_State.CasingMoment = Moment_Of(Slice_State.CasingSliceForce, 1, Num_Slices());
 }
 
-void Compute_Steel_Pipe_Moment() {
-  Slice_State.CasingMoment = Moment_Of(Slice_State.CasingSliceForce, 1, Num_Slices());
-}
+// The pipe's wall is summed like a casing.
+void Compute_Steel_Pipe_Moment() { Compute_Casing_Moment(); }
 
 void Compute_Core_Moment() {
   const int N = Num_Slices();

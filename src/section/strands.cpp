@@ -58,12 +58,19 @@ constexpr const char* kStrandTypeText[6] = {"=    PCI 250",          "=    PCI 2
                                             "=    PCI 300",          "= Smooth 145 ksi bars",
                                             "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
 
-std::string Trimmed(const std::string& s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
+
+// Total area of the bars or strands of Section_Work, kept in AsTotal.
+double Set_Total_Bar_Area() {
+  Section_Work_Table& w = Section_Work;
+  const int n = w.i_Num_Bars < kMaxBars ? w.i_Num_Bars : kMaxBars;
+  double as = 0.0;
+  for (int i = 1; i <= n; ++i) as += w.BarArea[i];
+  w.AsTotal = as;
+  return as;
 }
 
-bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
+constexpr const char* kConcreteCapacityText = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
 
 }  // namespace
 
@@ -115,7 +122,7 @@ void Write_Strand_Details() {
   r.Blank_Lines(1);
   if (sec.i_Strand_Type >= 0 && sec.i_Strand_Type <= 5)
     Line(r).A("Strand Type").T(56).A(kStrandTypeText[sec.i_Strand_Type]).end();
-  Line(r).A("Yield Stress, fpu").T(56).A("= ").F(w.SecFy, 10, 0).X(1).A(Trimmed(w.SecLblStress)).end();
+  Line(r).A("Yield Stress, fpu").T(56).A("= ").F(w.SecFy, 10, 0).X(1).A(Fmt_Trimmed(w.SecLblStress)).end();
   switch (w.i_Steel_Law) {
     case 4:
       r.Write_Line("Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
@@ -136,15 +143,15 @@ void Write_Strand_Details() {
   Line(r).A("Number of Reinforcing Strands").T(56).A("= ").I(sec.i_Num_Strands, 10).end();
   w.i_Num_Bars = n;
   Line(r).A("Cross-sectional Area of Single Strand").T(56).A("= ").F(sec.StrandArea, 10, si ? 7 : 3).X(1)
-      .A(Trimmed(w.SecLblArea)).end();
+      .A(Fmt_Trimmed(w.SecLblArea)).end();
   Line(r).A("Concrete Cover Thickness Over Strands").T(56).A("= ").F(sec.StrandCover, 10, si ? 5 : 3).X(1)
-      .A(Trimmed(w.SecLblLen)).end();
+      .A(Fmt_Trimmed(w.SecLblLen)).end();
   r.Blank_Lines(1);
   r.Write_Line("Prestressing Strand Geometry:");
   r.Write_Line("-----------------------------");
   r.Blank_Lines(1);
   r.Write_Line("Strand     Diameter       Area            X             Y");
-  const std::string len = Trimmed(Unit_Labels.UnitLblLen);
+  const std::string len = Fmt_Trimmed(Unit_Labels.UnitLblLen);
   Line(r).A("  No.").T(12).A(len).T(29).A("sq. ").A(len).T(43).A(len).T(57).A(len).end();
   r.Write_Line("------    ---------    ----------    ----------    ----------");
   const int d = si ? 6 : 3;
@@ -165,10 +172,7 @@ void Compute_Axial_Structural_Capacities() {
   r.Write_Line("----------------------------");
   r.Blank_Lines(1);
 
-  const int n = w.i_Num_Bars < kMaxBars ? w.i_Num_Bars : kMaxBars;
-  double as = 0.0;
-  for (int i = 1; i <= n; ++i) as += w.BarArea[i];
-  w.AsTotal = as;
+  const double as = Set_Total_Bar_Area();
   const double D = w.SecDepth, W = w.SecWidth, t = w.CasingThick;
   const double Dc = w.InnerDiam, tc = w.CoreThick;
   const double fc = w.SecFc, fy = w.SecFy;
@@ -177,18 +181,18 @@ void Compute_Axial_Structural_Capacities() {
   switch (w.i_Composition) {
     case 1:
       pn = 0.85 * fc * (D * W - as) + fy * as;
-      text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+      text = kConcreteCapacityText;
       break;
     case 3:
       if (w.i_Steel_Law == 2) {
         pn = 0.85 * fc * (kPiOver4 * D * D - as) + fy * as;
-        text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+        text = kConcreteCapacityText;
       }
       break;
     case 6: {
       const double ain = kPiOver4 * (D - 2.0 * t) * (D - 2.0 * t);
       pn = (kPiOver4 * D * D - ain) * w.CasingFy + 0.85 * fc * (ain - as) + fy * as;
-      text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+      text = kConcreteCapacityText;
       break;
     }
     case 7: {
@@ -198,7 +202,7 @@ void Compute_Axial_Structural_Capacities() {
       // A filled core counts its steel ring once and its inside as concrete.
       const double ac = w.b_Core_Filled ? ain - acore - as : ain - kPiOver4 * Dc * Dc - as;
       pn = w.CasingFy * acas + w.CoreFy * acore + fy * as + 0.85 * fc * ac;
-      text = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+      text = kConcreteCapacityText;
       break;
     }
     case 9:
@@ -233,10 +237,7 @@ void Compute_Tensile_Capacities() {
     w.EpsCrack = -w.Eps0Concrete * (1.0 - std::sqrt(1.0 + w.FrConcrete / fc));
   }
 
-  const int n = w.i_Num_Bars < kMaxBars ? w.i_Num_Bars : kMaxBars;
-  double as = 0.0;
-  for (int i = 1; i <= n; ++i) as += w.BarArea[i];
-  w.AsTotal = as;
+  const double as = Set_Total_Bar_Area();
   const double D = w.SecDepth, W = w.SecWidth, t = w.CasingThick;
   const double Dc = w.InnerDiam, tc = w.CoreThick;
   const double fy = w.SecFy, ec = w.EcConcrete, es = w.SecEs;

@@ -5,6 +5,7 @@
 // search's restart, non-decreasing moment and failure rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -221,6 +222,28 @@ TEST_F(Integration, SearchBalancesACrackedReinforcedSectionAtItsThrust) {
     const double check = Slice_State.ConcreteMoment + Slice_State.RebarMoment;
     EXPECT_NEAR(MC_Work.MC_Moment[1][1], check, 1e-12) << P;
     EXPECT_GT(MC_Work.MC_Moment[1][1], 0.0) << P;
+    // Independently: the parabola over the 12 in wide compression zone (the
+    // cracked concrete carries no tension) by Simpson's rule, less the concrete
+    // the two upper bars displace, plus the elastic-plastic bars 9 in either
+    // side of mid-depth. The 100 slices agree within 0.1 %.
+    const double phi = 1.0e-4, eps0 = 1.7 * 4.0 / (57.0 * std::sqrt(4000.0));
+    auto concrete = [&](double depth) {
+      const double r = (c - depth) * phi / eps0;
+      return r > 0.0 ? 4.0 * (2.0 * r - r * r) : 0.0;
+    };
+    auto bar = [&](double depth) { return std::clamp(29000.0 * (c - depth) * phi, -60.0, 60.0); };
+    const int n = 2000;
+    const double h = c / n;
+    double m = 0.0;
+    for (int j = 0; j <= n; ++j) {
+      const double d = j * h;
+      const double weight = (j == 0 || j == n) ? 1.0 : (j % 2 == 1 ? 4.0 : 2.0);
+      m += weight * concrete(d) * 12.0 * (12.0 - d);
+    }
+    m *= h / 3.0;
+    m -= 2.0 * kBarArea * concrete(3.0) * 9.0;
+    m += 2.0 * kBarArea * (bar(3.0) - bar(21.0)) * 9.0;
+    EXPECT_NEAR(MC_Work.MC_Moment[1][1], m, 1e-3 * std::fabs(m)) << P;
   }
 }
 

@@ -36,11 +36,17 @@ struct MC_Input {
 
 // 24 in deep (loading direction) by 12 in wide, 20 ft long; f'c 4000 psi,
 // three bars of 1 sq. in. (60 ksi, 29000 ksi) at 2.5 in above the tension face.
-inline const char* kRectangleUS =
-    "1\n1\n0\n20.0\n0.0\n24.0\n12.0\n4000.0\n0.75\n"
-    "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
-    "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n3\n"
-    "1, 9, 1.128, 1.0, -4.0, -9.5\n2, 9, 1.128, 1.0, 0.0, -9.5\n3, 9, 1.128, 1.0, 4.0, -9.5\n";
+// Its lines from the section number k onwards, for piles of several sections.
+inline std::string Rectangle_Section(int k) {
+  return Fmt_I(k, 0) +
+         "\n0\n20.0\n0.0\n24.0\n12.0\n4000.0\n0.75\n"
+         "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n3\n"
+         "1, 9, 1.128, 1.0, -4.0, -9.5\n2, 9, 1.128, 1.0, 0.0, -9.5\n3, 9, 1.128, 1.0, 4.0, -9.5\n";
+}
+
+// A pile of that one section.
+inline const std::string kRectangleUS = "1\n" + Rectangle_Section(1);
 
 // The same section in SI units (mm, kPa; 1 psi = 6.894757293168 kPa).
 inline const char* kRectangleSI =
@@ -50,16 +56,6 @@ inline const char* kRectangleSI =
     "199947961.50187\n3\n"
     "1, 9, 28.6512, 645.16, -101.6, -241.3\n2, 9, 28.6512, 645.16, 0.0, -241.3\n"
     "3, 9, 28.6512, 645.16, 101.6, -241.3\n";
-
-// The rectangle's lines after its section number and type, for piles of
-// several sections: section type line onwards for section k.
-inline std::string Rectangle_Section(int k) {
-  return Fmt_I(k, 0) +
-         "\n0\n20.0\n0.0\n24.0\n12.0\n4000.0\n0.75\n"
-         "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
-         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n3\n"
-         "1, 9, 1.128, 1.0, -4.0, -9.5\n2, 9, 1.128, 1.0, 0.0, -9.5\n3, 9, 1.128, 1.0, 4.0, -9.5\n";
-}
 
 // A 30 in drilled shaft with 8 bars of 0.79 sq. in. in a circle, cover 3 in.
 inline std::string Drilled_Shaft_Section(int k) {

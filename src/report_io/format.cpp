@@ -125,11 +125,6 @@ std::string Fmt_A(std::string_view text, int w) {
   return std::string(w - text.size(), ' ') + std::string(text);
 }
 
-std::string Fmt_Trimmed(std::string_view text) {
-  const size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 Line::Line(Out_File& file) : file_(file), decimal_(file.Decimal()) {}
 
 // Writes at the current position: a position moved left by T overwrites, one

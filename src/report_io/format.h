@@ -26,9 +26,6 @@ std::string Fmt_L(bool value, int w);
 // Aw: the text cut to w or right-aligned after blanks (Fortran output rule);
 // w < 0 writes the text as it is (A without a width).
 std::string Fmt_A(std::string_view text, int w = -1);
-// The text without its trailing blanks (a fixed-width label cell in running text).
-std::string Fmt_Trimmed(std::string_view text);
-
 // The text without its trailing blanks (a fixed-width cell as a word).
 std::string Trimmed(std::string_view text);
 // The text without its leading and trailing blanks (a right-aligned number

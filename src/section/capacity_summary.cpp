@@ -60,7 +60,7 @@ void Concrete_Summary(int s, int curves) {
                "or maximum developed moment if pile fails at smaller strains."});
   r.Blank_Lines(1);
   r.Write_Line(" Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
-  Line(r).A("  No.").T(20).A(Fmt_Trimmed(w.SecLblForce)).T(41).A(Fmt_Trimmed(Unit_Labels.UnitLblMoment8)).T(62).A("Strain").end();
+  Line(r).A("  No.").T(20).A(Trimmed(w.SecLblForce)).T(41).A(Trimmed(Unit_Labels.UnitLblMoment8)).T(62).A("Strain").end();
   r.Write_Line(" ----         ----------------     ------------------     ------------");
   for (int k = 1; k <= curves; ++k)
     Line(r).I(k, 4).F(mc.MC_Thrusts[k], 22, 3).F(mc.MC_Mn[k], 22, 3).F(mc.MC_Strain_At_Mn[k], 21, 8).end();

@@ -188,7 +188,7 @@ int Select_Thrusts() {
 void Write_Thrust_Table(int curves) {
   Out_File& r = Report_File();
   r.Write_Line("   Number     Axial Thrust Force");
-  Line(r).T(20).A(Fmt_Trimmed(Section_Work.SecLblForce)).end();
+  Line(r).T(20).A(Trimmed(Section_Work.SecLblForce)).end();
   r.Write_Line("   ------     ------------------");
   for (int k = 1; k <= curves; ++k) Line(r).I(k, 7).X(9).F(MC_Work.MC_Thrusts[k], 12, 3).end();
 }
@@ -372,7 +372,7 @@ bool Open_MEI_File(int s, int k, int curves) {
         .end();
     return true;
   }
-  const std::string name = Fmt_Trimmed(Run_State.MEI_File_Names[entry]);
+  const std::string name = Trimmed(Run_State.MEI_File_Names[entry]);
   if (!name.empty() && MEI_Curve_File().Open(name, '.')) return true;
   Report_Runtime_Error(60,
                        "The moment-curvature file \"" + name + "\" (name " + Fmt_I(entry, 0) +

@@ -97,7 +97,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
 
   Out_File& r = Report_File();
   const std::string force = w.SecLblForce;
-  const std::string stress = Fmt_Trimmed(w.SecLblStress);
+  const std::string stress = Trimmed(w.SecLblStress);
   const double loss = (s >= 1 && s <= kMaxSections) ? Pile_Sections.Section[s].PrestressLoss : w.PrestressLoss;
   r.Blank_Lines(1);
   r.Write_Line("Computation of Loss of Prestress:");
@@ -126,7 +126,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
       .A("= ")
       .F(w.P_Cracking, 12, 3)
       .X(1)
-      .A(Fmt_Trimmed(force))
+      .A(Trimmed(force))
       .end();
   r.Blank_Lines(1);
   r.Write_Line("Estimated Structural Capacities Computed Using PCI Equations:");
@@ -149,7 +149,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
       .A("= ")
       .F(Mn, 12, 3)
       .X(1)
-      .A(Fmt_Trimmed(Unit_Labels.UnitLblMoment8))
+      .A(Trimmed(Unit_Labels.UnitLblMoment8))
       .end();
   r.Blank_Lines(1);
   r.Write_Line("Note:  The estimate of nominal moment capacity is based on equations that    ");

@@ -36,7 +36,7 @@ void Open_Value_Line(std::string_view label, double value, int cell = 12) {
 // The P shape: label, number cell, a blank and the trimmed unit.
 void P_Line(std::string_view label, double value, std::string_view unit) {
   Open_Value_Line(label, value);
-  Report_File().Append(" " + Fmt_Trimmed(unit));
+  Report_File().Append(" " + Trimmed(unit));
   End_Report_Line();
 }
 
@@ -81,7 +81,7 @@ void Percent_Line(std::string_view label, double v) {
 
 // The F shape: F10.3 and the trimmed length label of the run.
 void Short_Length_Line(std::string_view label, double v) {
-  Line(Report_File()).A(label).T(56).A("= ").F(v, 10, 3).X(1).A(Fmt_Trimmed(Unit_Labels.UnitLblLen)).end();
+  Line(Report_File()).A(label).T(56).A("= ").F(v, 10, 3).X(1).A(Trimmed(Unit_Labels.UnitLblLen)).end();
 }
 
 void Heading(std::string_view text) {
@@ -254,10 +254,10 @@ void Steel_Pipe_Block() {
   P_Line("Moment of Inertia", inertia, w.SecLblInertia);
   P_Line("Elastic Bending Stiffness", w.CasingE * inertia, Unit_Labels.UnitLblEI);
   Open_Value_Line("Plastic Modulus, Z", z);
-  Report_File().Append(Fmt_Trimmed(w.SecLblLen) + "^3");
+  Report_File().Append(Trimmed(w.SecLblLen) + "^3");
   End_Report_Line();
   Open_Value_Line("Plastic Moment Capacity = Fy Z", w.CasingFy * z);
-  Report_File().Append(Fmt_Trimmed(Unit_Labels.UnitLblMoment8));
+  Report_File().Append(Trimmed(Unit_Labels.UnitLblMoment8));
   End_Report_Line();
 }
 
@@ -269,7 +269,7 @@ void Prestressed_Block(int type) {
       Heading("Dimensions and Properties of Circular Prestressed Pile:");
       Section_Length_Line(12);
       Open_Value_Line("Diameter", sec.SectionDiameter);
-      r.Append(" " + Fmt_Trimmed(Unit_Labels.UnitLblLen));
+      r.Append(" " + Trimmed(Unit_Labels.UnitLblLen));
       End_Report_Line();
       break;
     case i_Sec_Round_Prestressed_Void:

@@ -122,7 +122,7 @@ void Write_Strand_Details() {
   r.Blank_Lines(1);
   if (sec.i_Strand_Type >= 0 && sec.i_Strand_Type <= 5)
     Line(r).A("Strand Type").T(56).A(kStrandTypeText[sec.i_Strand_Type]).end();
-  Line(r).A("Yield Stress, fpu").T(56).A("= ").F(w.SecFy, 10, 0).X(1).A(Fmt_Trimmed(w.SecLblStress)).end();
+  Line(r).A("Yield Stress, fpu").T(56).A("= ").F(w.SecFy, 10, 0).X(1).A(Trimmed(w.SecLblStress)).end();
   switch (w.i_Steel_Law) {
     case 4:
       r.Write_Line("Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
@@ -143,15 +143,15 @@ void Write_Strand_Details() {
   Line(r).A("Number of Reinforcing Strands").T(56).A("= ").I(sec.i_Num_Strands, 10).end();
   w.i_Num_Bars = n;
   Line(r).A("Cross-sectional Area of Single Strand").T(56).A("= ").F(sec.StrandArea, 10, si ? 7 : 3).X(1)
-      .A(Fmt_Trimmed(w.SecLblArea)).end();
+      .A(Trimmed(w.SecLblArea)).end();
   Line(r).A("Concrete Cover Thickness Over Strands").T(56).A("= ").F(sec.StrandCover, 10, si ? 5 : 3).X(1)
-      .A(Fmt_Trimmed(w.SecLblLen)).end();
+      .A(Trimmed(w.SecLblLen)).end();
   r.Blank_Lines(1);
   r.Write_Line("Prestressing Strand Geometry:");
   r.Write_Line("-----------------------------");
   r.Blank_Lines(1);
   r.Write_Line("Strand     Diameter       Area            X             Y");
-  const std::string len = Fmt_Trimmed(Unit_Labels.UnitLblLen);
+  const std::string len = Trimmed(Unit_Labels.UnitLblLen);
   Line(r).A("  No.").T(12).A(len).T(29).A("sq. ").A(len).T(43).A(len).T(57).A(len).end();
   r.Write_Line("------    ---------    ----------    ----------    ----------");
   const int d = si ? 6 : 3;

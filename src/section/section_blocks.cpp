@@ -111,11 +111,13 @@ void Casing_Stress_Pair() {
 }
 
 // Spacing, aggregate size and their ratio of a circular bar arrangement.
+// A single bundle has no spacing (NaN): only the aggregate size is written.
 void Spacing_Lines(double spacing) {
   const double g = Section_Work.SecAggregateSize;
-  Length_Line("Edge-to-Edge Bar Spacing", spacing);
+  const bool has_spacing = !std::isnan(spacing);
+  if (has_spacing) Length_Line("Edge-to-Edge Bar Spacing", spacing);
   Length_Line("Maximum Concrete Aggregate Size", g);
-  if (g > 0.0) Ratio_Line("Ratio of Bar Spacing to Aggregate Size", spacing / g);
+  if (has_spacing && g > 0.0) Ratio_Line("Ratio of Bar Spacing to Aggregate Size", spacing / g);
 }
 
 double Ring_Area(double d, double t) { return kPiOver4 * (d * d - (d - 2.0 * t) * (d - 2.0 * t)); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -190,9 +191,13 @@ bool Set_Bars(Pile_Section& sec, int type, double& spacing) {
     Autoposition_Bars_In_Circle(sec.Bar_X, sec.Bar_Y, layout_diameter, sec.CoverThickness, bar_diameter, bundles,
                                 per_bundle, ok);
     if (!ok || Error_Set()) return false;
-    // Clear distance between neighbouring bars of two bundles.
+    // Clear distance between neighbouring bars of two bundles. With a single
+    // bundle there is no neighbour (the bar slot it would read is empty, and a
+    // negative spacing would be printed), so the spacing is left undefined.
     const int other = per_bundle == 1 ? 1 : (per_bundle == 2 ? 3 : 4);
-    spacing = std::hypot(sec.Bar_X[other] - sec.Bar_X[2], sec.Bar_Y[other] - sec.Bar_Y[2]) - sec.BarDiameter;
+    spacing = bundles >= 2
+                  ? std::hypot(sec.Bar_X[other] - sec.Bar_X[2], sec.Bar_Y[other] - sec.Bar_Y[2]) - sec.BarDiameter
+                  : std::numeric_limits<double>::quiet_NaN();
     for (int i = 1; i <= n; ++i) {
       w.BarX[i] = sec.Bar_X[i];
       w.BarY[i] = sec.Bar_Y[i] + sec.CageOffset;

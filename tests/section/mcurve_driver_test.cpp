@@ -108,5 +108,33 @@ TEST_F(MC_Driver, ConcreteAndPipeSectionsStoreTheirNominalAxialCapacity) {
   }
 }
 
+TEST_F(MC_Driver, EdgeToEdgeSpacingOfACircularCage) {
+  // Eight 1 in bars on a circle of radius (30 - 1)/2 - 3 = 11.5 in: clear
+  // spacing 2 (11.5) sin(pi/8) - 1 = 7.8017 in. A single bar has no neighbour,
+  // so no spacing line is written (it used to read an empty slot: -1.0 in).
+  const struct {
+    int bars;
+    bool has_line;
+    double spacing_in;
+  } cases[] = {{8, true, 2.0 * 11.5 * std::sin(3.141592653589793 / 8.0) - 1.0}, {1, false, 0.0}};
+  for (const auto& c : cases) {
+    std::string section = Drilled_Shaft_Section(1);
+    const std::string eight = "29000000.0\n8\n";
+    section.replace(section.find(eight), eight.size(), "29000000.0\n" + std::to_string(c.bars) + "\n");
+    MC_Input in;
+    in.sections = "1\n" + section;
+    in.thrusts = {0.0};
+    ASSERT_EQ(Run(in.Text()), 0) << c.bars;
+    const std::string report = Report();
+    const size_t at = report.find("Edge-to-Edge Bar Spacing");
+    EXPECT_EQ(at != std::string::npos, c.has_line) << c.bars;
+    if (at != std::string::npos) {
+      const size_t eq = report.find('=', at);
+      EXPECT_NEAR(std::stod(report.substr(eq + 1, 14)), c.spacing_in, 1e-4) << c.bars;
+    }
+    EXPECT_EQ(report.find("Ratio of Bar Spacing to Aggregate Size") != std::string::npos, c.has_line);
+  }
+}
+
 }  // namespace
 }  // namespace nelvo::test

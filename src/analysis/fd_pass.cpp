@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "analysis/node_section.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "tables/input_controls.h"

@@ -11,7 +11,7 @@
 #include "analysis/driver_state.h"
 #include "analysis/lateral_solution.h"
 #include "analysis/node_forces.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "tables/case_results.h"

@@ -9,7 +9,7 @@
 #include "analysis/nodal_ei.h"
 #include "analysis/nodal_loads.h"
 #include "analysis/node_forces.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "section/section_at_depth.h"

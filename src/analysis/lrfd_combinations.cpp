@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/angle_constants.h"
+#include "tables/angle_constants.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"

@@ -9,7 +9,7 @@
 #include "analysis/equilibrium.h"
 #include "analysis/lateral_solution.h"
 #include "analysis/node_forces.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"

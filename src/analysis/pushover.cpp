@@ -9,7 +9,7 @@
 #include "analysis/driver_state.h"
 #include "analysis/lateral_solution.h"
 #include "analysis/node_forces.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report/pushover_report.h"
 #include "report_io/files.h"
 #include "report_io/format.h"

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/input_file.h"
 #include "input/read_input.h"
 #include "report/warning_summary.h"

@@ -10,7 +10,7 @@
 
 #include "analysis/lateral_solution.h"
 #include "analysis/pile_length_study.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report/load_case_results.h"
 #include "report_io/files.h"
 #include "report_io/format.h"

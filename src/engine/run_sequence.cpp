@@ -9,7 +9,7 @@
 #include "analysis/head_stiffness.h"
 #include "analysis/pile_buckling.h"
 #include "analysis/pushover.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "engine/lgo.h"
 #include "engine/load_case_loop.h"
 #include "input/convert_units.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/input_file.h"
 #include "report_io/format.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/angle_constants.h"
-#include "engine/errors.h"
+#include "tables/angle_constants.h"
+#include "report_io/errors.h"
 #include "input/free_format.h"
 #include "input/section_readers.h"
 #include "report_io/files.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/free_format.h"
 #include "input/read_sections.h"
 #include "input/section_readers.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/free_format.h"
 #include "input/section_readers.h"
 #include "report_io/files.h"

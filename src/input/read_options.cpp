@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/free_format.h"
 #include "input/read_input.h"
 #include "input/section_readers.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/input_file.h"
 #include "input/free_format.h"
 #include "input/section_input.h"

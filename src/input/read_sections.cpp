@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/input_file.h"
 #include "input/read_reinforcement.h"
 #include "input/section_input.h"

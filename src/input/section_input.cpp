@@ -1,7 +1,7 @@
 // Reading helpers and error blocks of the section data.
 #include "input/section_input.h"
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/free_format.h"
 #include "input/input_file.h"
 #include "report_io/format.h"

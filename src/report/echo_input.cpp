@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "analysis/lrfd_combinations.h"
-#include "engine/angle_constants.h"
-#include "engine/errors.h"
+#include "tables/angle_constants.h"
+#include "report_io/errors.h"
 #include "report/echo_lines.h"
 #include "report/echo_loading.h"
 #include "report/echo_options.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report/echo_lines.h"
 #include "report_io/files.h"
 #include "report_io/format.h"

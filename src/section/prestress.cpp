@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"

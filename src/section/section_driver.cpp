@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"
 #include "section/bar_layout.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "section/materials.h"
 #include "soil/soil_codes.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/angle_constants.h"
+#include "tables/angle_constants.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"

@@ -1,6 +1,6 @@
 #include "soil/profile_diagnostics.h"
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 

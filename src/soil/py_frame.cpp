@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analysis/nodal_loads.h"
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/plot_records.h"

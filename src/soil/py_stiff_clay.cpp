@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/angle_constants.h"
-#include "engine/errors.h"
+#include "tables/angle_constants.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"

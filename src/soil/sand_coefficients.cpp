@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/angle_constants.h"
-#include "engine/errors.h"
+#include "tables/angle_constants.h"
+#include "report_io/errors.h"
 #include "report_io/files.h"
 #include "tables/run_state.h"
 #include "tables/soil_layers.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "engine/lgo.h"
 #include "report_io/files.h"
 #include "tables/run_state.h"

@@ -1,6 +1,6 @@
 #include "input/input_test_support.h"
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/input_file.h"
 #include "input/read_input.h"
 #include "report_io/files.h"

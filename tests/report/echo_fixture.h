@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/input_file.h"
 #include "input/input_test_support.h"
 #include "input/read_input.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "report_io/errors.h"
 #include "input/input_file.h"
 #include "input/read_input.h"
 #include "report_io/files.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/angle_constants.h"
+#include "tables/angle_constants.h"
 #include "report_io/files.h"
 #include "soil/layer_assignment.h"
 #include "report_io/unit_labels.h"

@@ -1,5 +1,5 @@
 // Error-number and warning recording, and the blocks of the engine's own errors.
-#include "engine/errors.h"
+#include "report_io/errors.h"
 
 #include "report_io/files.h"
 #include "report_io/format.h"

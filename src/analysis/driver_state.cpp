@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "analysis/nodal_loads.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -50,7 +51,7 @@ double Log_Spaced_Step(double first, double last, int j, int n) {
 }
 
 void Use_Common_Distributed_Loads() {
-  Run_State.i_DistLoad_Set = 0;
+  Run_State.i_DistLoad_Set = Common_Distributed_Load_Set();
   if (Run_Options.b_UseLRFD != 0) Pile_Nodes.WNode.fill(0.0);
 }
 

@@ -39,9 +39,9 @@ void Set_Step_Load_Case(int k, int type, double value1, double value2, double ax
 double Log_Spaced_Step(double first, double last, int j, int n);
 
 // The distributed loads of a pushover or stiffness step: the one profile for
-// all cases (none under "ALL") outside LRFD runs, none in LRFD runs, where no
-// combination applies. Sets the run's distributed-load set to 0 (the guard
-// gives the old one back) and clears WNode for LRFD runs.
+// all cases under "ONE" outside LRFD runs, none otherwise (in LRFD runs no
+// combination applies). Sets the run's distributed-load set (the guard gives
+// the old one back) and clears WNode for LRFD runs.
 void Use_Common_Distributed_Loads();
 
 }  // namespace nelvo

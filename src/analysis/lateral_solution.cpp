@@ -249,7 +249,8 @@ Lateral_Solution_Params Driver_Params(int step) {
   // Every step sets its own load term from the distributed-load set the driver
   // chooses, never one left over from the last load case.
   p.recompute_dist_loads = Run_Options.b_UseLRFD == 0;
-  p.soil_move_profile_a = 0;
+  // The one movement profile, and only in a run that asks for soil movements.
+  if (Soil_Movement_Used()) p.soil_move_profile_a = 0;
   return p;
 }
 }  // namespace

@@ -8,8 +8,18 @@
 #include "tables/load_cases.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
+#include "tables/run_options.h"
 
 namespace nelvo {
+
+int Distributed_Load_Set(int k) {
+  if (Run_Options.b_DistLoadAll != 0) return k;
+  return Common_Distributed_Load_Set();
+}
+
+int Common_Distributed_Load_Set() { return Run_Options.b_DistLoadOne != 0 ? 0 : kNoDistLoadSet; }
+
+bool Soil_Movement_Used() { return Run_Options.b_SoilMoveOne != 0 || Run_Options.b_SoilMoveAll != 0; }
 
 double fn_Dist_Load_at_Node(double x, int c) {
   if (c < 0 || c > kMaxDistLoadProfiles) return 0.0;

@@ -191,7 +191,7 @@ bool Check_Input_File() {
   }
   Run_State.Input_Tag = Blank_Padded(tag, 7);
   if (Run_State.Input_Tag != "NELVOP9") {
-    // An unknown tag would otherwise analyse whatever tables an earlier call left.
+    // An unknown tag would otherwise run the analysis on empty tables.
     Report_Input_Error(33,
                        "The first line of the input data file does not begin with the tag NELVOP9; "
                        "it begins with \"" + Trimmed(Run_State.Input_Tag) + "\".",
@@ -263,11 +263,11 @@ void Run_Steps() {
 }  // namespace
 
 int32_t Run_LGO(int32_t /*a: no effect on the run*/, int32_t b) {
-  Run_State.StartTime = Wall_Clock_Seconds();
+  const double start = Wall_Clock_Seconds();
+  Reset_Per_Call_State();
+  Run_State.StartTime = start;
   Run_State.DecimalSeparator = b == 2 ? "COMMA" : "POINT";
   Run_State.Release_Tag = kReleaseTag;
-  Build_Startup_Tables();
-  Reset_Per_Call_State();
 
   Run_Steps();
   return End_Run();

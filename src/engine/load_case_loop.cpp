@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/lateral_solution.h"
+#include "analysis/nodal_loads.h"
 #include "analysis/pile_length_study.h"
 #include "report_io/errors.h"
 #include "report/load_case_results.h"
@@ -256,7 +257,7 @@ void Run_Load_Case_Loop() {
   for (int k = 1; k <= cases; ++k) {
     Run_State.i_Case = k;
     Pile_Sections.PileLength = Pile_Solution.Full_PileLength;
-    Run_State.i_DistLoad_Set = Run_Options.b_DistLoadAll != 0 ? k : 0;
+    Run_State.i_DistLoad_Set = Distributed_Load_Set(k);
     Case_Trace trace(k);
     Lateral_Solution_Params params = Main_Loop_Params(k);
     params.observer = &trace;

@@ -140,7 +140,7 @@ void Run_Full_Analysis() {
   Run_Options.b_PrintPYCurves = 0;
   // Every LRFD combination is a load case from here on; the count stays. Its
   // slot holds the head condition it is solved with (shear and moment with the
-  // factored loads), so that its results never show loads of an earlier run.
+  // factored loads), which its results report.
   if (Run_Options.b_UseLRFD != 0) {
     const int combos = std::clamp(LRFD_Data.i_Num_LRFD_Combos, 0, kMaxLRFDCombos);
     Load_Cases.i_Num_Load_Cases = combos;

@@ -142,8 +142,6 @@ void Read_Soil_Movements() {
 void Read_PY_Output_Depths() {
   constexpr std::string_view kSection = "DEPTHS OF PRINTED P-Y CURVES";
   PY_Output_Depths_Table& t = PY_Output_Depths;
-  for (auto& row : t.PYOut_Y) row.fill(0.0);
-  t.i_PYOut_NY.fill(0);
   if (Run_Options.b_PrintPYCurves) {
     Message_File().Write_Line("Reading p-y output depths and optional y-values data");
     int n = 0;
@@ -158,7 +156,7 @@ void Read_PY_Output_Depths() {
       t.PYOut_Depth[r] = depth;
     }
   }
-  // The y-values were cleared above, so a record is its depth alone.
+  // No input gives y-values (every call starts without them), so a record is its depth alone.
   int n = std::min(t.i_Num_PY_Output_Depths, kMaxPYOutputDepths);
   for (int i = 1; i <= n - 1; ++i)
     for (int k = i + 1; k <= n; ++k)

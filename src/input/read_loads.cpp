@@ -30,7 +30,7 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 
 // One distributed-load profile c of LOADING: a count line, then one line per
 // point: item, depth (ft / m), intensity (lb/in / kN/m). A count of 0 or less
-// reads no point; the caller says what it clears then.
+// reads no point.
 bool Read_Distributed_Load_Profile(int c) {
   constexpr std::string_view kSection = "LOADING";
   int m = 0;
@@ -108,24 +108,14 @@ void Read_Loading() {
     Load_Cases.LC_Axial[j] = axial;
     Load_Cases.b_LC_Length_Study[j] = flag == 1 ? kFalse : kTrue;
   }
+  // A profile whose count is 0 or less has no points to clear: every call
+  // starts with empty profiles.
   if (Run_Options.b_DistLoadOne) {
     if (!Read_Distributed_Load_Profile(0)) return;
-    if (Load_Cases.i_DL_NPts[0] <= 0) {
-      // No profile for any case: clear every profile, also those of earlier runs.
-      for (auto& row : Load_Cases.DL_Depth) row.fill(0.0);
-      for (auto& row : Load_Cases.DL_Load) row.fill(0.0);
-    }
   }
   if (Run_Options.b_DistLoadAll) {
-    for (int c = 1; c <= n; ++c) {
+    for (int c = 1; c <= n; ++c)
       if (!Read_Distributed_Load_Profile(c)) return;
-      if (Load_Cases.i_DL_NPts[c] <= 0) {
-        for (int i = 1; i <= 2; ++i) {
-          Load_Cases.DL_Depth[i][c] = 0.0;
-          Load_Cases.DL_Load[i][c] = 0.0;
-        }
-      }
-    }
   }
 }
 

@@ -56,7 +56,4 @@ struct Section_Maxima_Table {
 };
 extern Section_Maxima_Table Section_Maxima;
 
-// Clears the three tables (every call of the engine starts with them empty).
-void Clear_Case_Results();
-
 }  // namespace nelvo

@@ -8,10 +8,4 @@ Head_Stiffness_Steps_Table Head_Stiffness_Steps;
 Pushover_Results_Table Pushover_Results;
 Buckling_Results_Table Buckling_Results;
 
-void Clear_Driver_Results() {
-  Head_Stiffness_Steps = Head_Stiffness_Steps_Table{};
-  Pushover_Results = Pushover_Results_Table{};
-  Buckling_Results = Buckling_Results_Table{};
-}
-
 }  // namespace nelvo

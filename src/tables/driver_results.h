@@ -56,7 +56,4 @@ struct Buckling_Results_Table {
 };
 extern Buckling_Results_Table Buckling_Results;
 
-// Clears the three tables (every call of the engine starts with them empty).
-void Clear_Driver_Results();
-
 }  // namespace nelvo

@@ -1,5 +1,6 @@
-// Definitions of the input tables filled by the input data file reader. They
-// live for the life of the library: a run overwrites only what its input reads.
+// Definitions of the input tables filled by the input data file reader. Every
+// call starts with them fresh (Reset_Per_Call_State); the readers fill only what
+// the input gives.
 #include "tables/input_controls.h"
 #include "tables/load_cases.h"
 #include "tables/lrfd_data.h"

@@ -12,6 +12,8 @@ inline constexpr int kMaxLoadCases = 100;     // cases or thrusts the input may 
 inline constexpr int kLoadCaseSlots = 204;    // the analysis drivers write their steps here too
 inline constexpr int kMaxDistLoadProfiles = 100;  // profiles 0 (one for all cases) .. 100
 inline constexpr int kMaxDistLoadPoints = 50;
+// The distributed-load set of a run whose options ask for no distributed load.
+inline constexpr int kNoDistLoadSet = -1;
 inline constexpr int kMaxThrusts = 100;
 
 struct Load_Cases_Table {

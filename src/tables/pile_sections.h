@@ -3,8 +3,8 @@
 // (top, bottom) of every section that give the pile properties at any depth.
 // Values are in input units until the unit conversion runs (lengths in feet in
 // US runs; SI dimensions are already metres), then in computation units.
-// Records are not cleared between runs: a field a section type does not read
-// keeps whatever value it held.
+// Every call starts with empty records; within a call a field that a section
+// type does not read keeps its fresh value.
 #pragma once
 
 #include <array>

@@ -1,50 +1,136 @@
-// Per-call reset. The options of the OPTIONS section and the input tables are
-// deliberately not cleared here: an input that omits an option keeps the
-// previous call's value, and readers clear only what they overwrite.
+// Per-call reset. Every call of LGO starts from the tables of a freshly loaded
+// engine: nothing an earlier input filled (loads, sections, soil layers, driver
+// data, nodes, results) may reach the next run. The one exception is the set of
+// OPTIONS values that an input may omit and inherit from the call before; they
+// are listed in Keep_Persistent_Options and nowhere else.
+//
+// Every shared table of the engine is listed in Reset_Per_Call_State. A table
+// added later must be added here too (the tables_reset_lists_every_table test
+// fails until it is).
 #include "tables/reset.h"
 
+#include "report_io/unit_labels.h"
+#include "section/section_at_depth.h"
 #include "tables/case_results.h"
 #include "tables/driver_results.h"
+#include "tables/input_controls.h"
+#include "tables/length_study.h"
+#include "tables/load_cases.h"
+#include "tables/lrfd_data.h"
+#include "tables/lrfd_results.h"
 #include "tables/mei_tables.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
 #include "tables/run_state.h"
+#include "tables/section_work.h"
+#include "tables/soil_layers.h"
 #include "tables/soil_results.h"
 
 namespace nelvo {
 
+namespace {
+
+// Gives the table the value it has when the library is loaded. Several tables
+// are megabytes large, too large for a temporary on the stack, so the fresh
+// value is copied from a static default instance.
+template <typename Table>
+void Make_Fresh(Table& table) {
+  static const Table fresh{};
+  table = fresh;
+}
+
+// The OPTIONS values a call keeps from the call before: an input that omits
+// the option line runs with the earlier call's value (a rejected value was
+// never stored). Every other option field starts fresh at every call: the
+// report variants, the loading type and the unit-conversion flag.
+void Keep_Persistent_Options(const Run_Options_Table& before) {
+  Run_Options_Table& o = Run_Options;
+  o.IUNITS = before.IUNITS;
+  o.i_Analysis_Type = before.i_Analysis_Type;
+  o.IterationsLimit = before.IterationsLimit;
+  o.ConvergenceTolerance = before.ConvergenceTolerance;
+  o.MaxDeflectionLimit = before.MaxDeflectionLimit;
+  o.NumberPileIncrements = before.NumberPileIncrements;
+  o.NumCycles = before.NumCycles;
+  o.b_UseLRFD = before.b_UseLRFD;
+  o.b_UsePYModifiers = before.b_UsePYModifiers;
+  o.b_DistLoadOne = before.b_DistLoadOne;
+  o.b_DistLoadAll = before.b_DistLoadAll;
+  o.b_SoilMoveOne = before.b_SoilMoveOne;
+  o.b_SoilMoveAll = before.b_SoilMoveAll;
+  o.b_UseTipShear = before.b_UseTipShear;
+  o.b_ComputeKmatrix = before.b_ComputeKmatrix;
+  o.b_ComputePushover = before.b_ComputePushover;
+  o.b_ComputePileBuckling = before.b_ComputePileBuckling;
+  o.b_ComputeInteraction = before.b_ComputeInteraction;
+  o.i_PrintIncrement = before.i_PrintIncrement;
+  o.b_PrintPYCurves = before.b_PrintPYCurves;
+}
+
+}  // namespace
+
 void Reset_Per_Call_State() {
-  Run_State.i_Error_Number = 0;
-  Run_State.i_Warning_Count.fill(0);
-  Run_State.i_Warning_Last_Count = 0;
-  Run_State.i_Warning_List.fill(0);
-  Run_State.b_Warning_Printed.fill(0);
-  Run_State.SectionAnalysisEndTime = 0.0;
+  const Run_Options_Table before = Run_Options;
+  Make_Fresh(Run_Options);
+  Keep_Persistent_Options(before);
+
+  // Run control: error number, warnings, file names, times; the start-up
+  // tables Soil_Model_Codes and Section_Code_Constants are rebuilt.
+  Make_Fresh(Run_State);
   J_SoftClay = 0.5;
+  Build_Startup_Tables();
+  Make_Fresh(Unit_Labels);
+
+  // Input tables.
+  Make_Fresh(Title_Lines);
+  Make_Fresh(Pile_Sections);
+  Make_Fresh(Section_Profile);
+  Make_Fresh(Soil_Layers);
+  Make_Fresh(Ground_Geometry);
+  Make_Fresh(Load_Cases);
+  Make_Fresh(Thrust_List);
+  Make_Fresh(LRFD_Data);
+  Make_Fresh(Tip_Shear_Curve);
+  Make_Fresh(PY_Modifiers);
+  Make_Fresh(PY_Output_Depths);
+  Make_Fresh(Soil_Movements);
+  Make_Fresh(Kmatrix_Control);
+  Make_Fresh(KM_Base_Loads);
+  Make_Fresh(Pushover_Control);
+  Make_Fresh(Buckling_Control);
+
+  // Section analysis.
+  Make_Fresh(Section_Work);
+  Make_Fresh(Slice_Model);
+  Make_Fresh(Slice_State);
+  Make_Fresh(MC_Work);
+  Make_Fresh(MEI_Tables);
+  Make_Fresh(Section_At_Depth);
+
+  // Lateral solution and soil response.
+  Make_Fresh(Pile_Nodes);
+  Make_Fresh(Pile_Solution);
+  Make_Fresh(Node_Forces_Now);
+  Make_Fresh(KMatrix_Mode);
+  Make_Fresh(PY_Dispatch_State);
+  Make_Fresh(Layering_Results);
   // Equivalent depths before the layering correction: layer 1 starts at the
-  // ground surface, the others hold the marker. The below-rock flags are
-  // cleared for every layer so that no call inherits an earlier call's rock.
+  // ground surface, the others hold the marker.
   Layering_Results.XLayerTopEquiv[1] = 0.0;
   for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
-  PY_Dispatch_State.b_BelowRock.fill(0);
-  Clear_Case_Results();
-  Clear_Driver_Results();
-  KMatrix_Mode.b_KMatrix_Mode = 0;
-  Pile_Nodes.YNode.fill(0.0);
-  // A section the section analysis does not reach this call has no curves.
-  MEI_Tables.i_Num_Section_Curves.fill(0);
-  // A call whose input has no pile sections has no property points, whatever
-  // an earlier call read (the echo reports that count).
-  Section_Profile.i_Num_Section_Points = 0;
-  // Report variants and static loading hold only for the call whose input asks
-  // for them.
-  Run_Options.b_PrintSummaryOnly = 0;
-  Run_Options.b_PrintMPhiDetails = -1;
-  Run_Options.b_PrintNarrowReport = 0;
-  Run_Options.b_CyclicLoading = 0;
-  // Later subsystems add their per-call resets here (options that are reset per
-  // call, node deflections, per-case result tables, layering flags).
+
+  // Results kept for the summaries and the driver reports.
+  Make_Fresh(Case_Summary);
+  Make_Fresh(Case_Node_Results);
+  Make_Fresh(Section_Maxima);
+  Make_Fresh(LRFD_Factored);
+  Make_Fresh(LRFD_Node_Loads);
+  Make_Fresh(LRFD_Evaluation);
+  Make_Fresh(Length_Study_Results);
+  Make_Fresh(Head_Stiffness_Steps);
+  Make_Fresh(Pushover_Results);
+  Make_Fresh(Buckling_Results);
 }
 
 }  // namespace nelvo

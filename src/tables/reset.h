@@ -1,6 +1,6 @@
-// The per-call reset: what every call of LGO clears before it reads NAMES.DAT.
-// Everything else (the options, the input tables, the unit labels) carries over
-// between calls on purpose; see the comment in reset.cpp.
+// The per-call reset: every call of LGO starts, before it reads NAMES.DAT, from
+// the tables of a freshly loaded engine, except the OPTIONS values an input may
+// inherit from the call before (see reset.cpp).
 #pragma once
 
 namespace nelvo {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/load_cases.h"
+
 namespace nelvo {
 
 inline constexpr int kMaxWarningNumber = 10000;
@@ -47,7 +49,9 @@ struct Run_State_Table {
 
   int i_Section = 0;  // pile section being read, echoed or analysed
   int i_Case = 0;     // load case being solved
-  int i_DistLoad_Set = 0;  // distributed-load profile of the case: k under "ALL", else 0
+  // Distributed-load profile of the case: k under "ALL", 0 under "ONE", none
+  // (kNoDistLoadSet) without distributed loads.
+  int i_DistLoad_Set = kNoDistLoadSet;
 };
 extern Run_State_Table Run_State;
 

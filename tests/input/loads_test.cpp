@@ -74,10 +74,10 @@ TEST_F(Loads, AxialThrustsSortedIntoTheLoadCases) {
   EXPECT_TRUE(Has_Block(Message_Lines(), {"Reading axial thrust force data for EI-only computations"}));
 }
 
-// A count of 0 leaves one thrust: the axial load case 1 already holds.
+// A count of 0 leaves one thrust: the axial load case 1 already holds (from an
+// earlier LOADING section of the same input).
 TEST_F(Loads, NoAxialThrustKeepsCaseOne) {
-  Load_Cases.LC_Axial[1] = 1234.0;
-  ASSERT_EQ(Read(kUS + "AXIAL THRUST LOADS\n0\nEND\n"), 0);
+  ASSERT_EQ(Read(kUS + "LOADING\n2\n1 1 1.0 0.0 1234.0 1\n2 1 1.0 0.0 5.0 1\nAXIAL THRUST LOADS\n0\nEND\n"), 0);
   EXPECT_EQ(Load_Cases.i_Num_Load_Cases, 1);
   EXPECT_EQ(Load_Cases.LC_Axial[1], 1234.0);
   EXPECT_FALSE(Has_Block(Message_Lines(), {"Reading axial thrust force data for EI-only computations"}));
@@ -178,21 +178,26 @@ INSTANTIATE_TEST_SUITE_P(
 // LRFD runs, but only when there is a pile section and no interaction run.
 TEST_F(Loads, ThrustListAfterEnd) {
   const std::string loading = "LOADING\n3\n1 1 1.0 0.0 0.0 1\n2 1 1.0 0.0 0.0 1\n3 1 1.0 0.0 100000.0 1\nEND\n";
-  Pile_Sections.i_Num_Sections = 1;
-  ASSERT_EQ(Read(kUS + loading), 0);
+  // n elastic sections of 100 ft.
+  auto sections = [](int n) {
+    std::string text = "SECTIONS\n" + std::to_string(n) + "\n";
+    for (int s = 1; s <= n; ++s)
+      text += std::to_string(s) + "\n11\n100.0\n2\n4000000.0\n24.0\n24.0\n452.4\n452.4\n16286.0\n16286.0\n";
+    return text;
+  };
+  ASSERT_EQ(Read(kUS + sections(1) + loading), 0);
+  ASSERT_EQ(Pile_Sections.i_Num_Sections, 1);
   EXPECT_EQ(Thrust_List.i_Num_Thrusts, 2);
   EXPECT_EQ(Thrust_List[2], 100.0);
 
-  Thrust_List.i_Num_Thrusts = 7;
+  // Not built: the list stays as every call starts it, empty.
   ASSERT_EQ(Read("NELVOP9\nOPTIONS\nComputeInteraction YES\nAASHTO\nEND OPTIONS\n" + loading), 0);
-  EXPECT_EQ(Thrust_List.i_Num_Thrusts, 7);
+  EXPECT_EQ(Thrust_List.i_Num_Thrusts, 0);
 
-  Pile_Sections.i_Num_Sections = 0;
   ASSERT_EQ(Read("NELVOP9\nOPTIONS\nComputeInteraction NO\nEND OPTIONS\n" + loading), 0);
-  EXPECT_EQ(Thrust_List.i_Num_Thrusts, 7);
+  EXPECT_EQ(Thrust_List.i_Num_Thrusts, 0);
 
-  Pile_Sections.i_Num_Sections = 2;
-  ASSERT_EQ(Read("NELVOP9\nOPTIONS\nUseLRFD YES\nEND OPTIONS\n"
+  ASSERT_EQ(Read("NELVOP9\nOPTIONS\nUseLRFD YES\nEND OPTIONS\n" + sections(2) +
                  "LRFD LOADS\n2\n1 1 1.0 0.0 300000.0 0\n2 2 1.0 0.0 50000.0 0\n" + loading),
             0);
   EXPECT_EQ(Thrust_List.i_Num_Thrusts, 2);

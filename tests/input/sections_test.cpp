@@ -101,13 +101,11 @@ TEST_F(Sections, PrintedPYDepthsSortedAndThinned) {
   EXPECT_EQ(t.i_PYOut_NY[2], 0);
   EXPECT_TRUE(Has_Block(Message_Lines(), {"Reading p-y output depths and optional y-values data"}));
 
-  // With the switch off nothing is read, but the depths held are still sorted and thinned.
-  Reset_Input_Tables();
-  PY_Output_Depths.i_Num_PY_Output_Depths = 3;
-  PY_Output_Depths.PYOut_Depth[1] = 8.0;
-  PY_Output_Depths.PYOut_Depth[2] = 2.0;
-  PY_Output_Depths.PYOut_Depth[3] = 8.0000001;
-  ASSERT_EQ(Read(With_Options("PrintPYCurves NO\n") + "DEPTHS OF PRINTED P-Y CURVES\n" + kEnd), 0);
+  // With the switch off nothing is read: a second section keeps the depths an
+  // earlier one of the same input gave.
+  ASSERT_EQ(Read(With_Options("PrintPYCurves YES\n") + "DEPTHS OF PRINTED P-Y CURVES\n3\n1 8.0\n2 2.0\n3 8.0000001\n" +
+                 "OPTIONS\nPrintPYCurves NO\nEND OPTIONS\nDEPTHS OF PRINTED P-Y CURVES\n" + kEnd),
+            0);
   EXPECT_EQ(PY_Output_Depths.i_Num_PY_Output_Depths, 2);
   EXPECT_EQ(PY_Output_Depths.PYOut_Depth[1], 2.0);
   EXPECT_EQ(PY_Output_Depths.PYOut_Depth[2], 8.0);

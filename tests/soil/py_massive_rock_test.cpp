@@ -310,7 +310,7 @@ TEST_F(Massive_Rock, StrengthAtTheInterfaceAboveTheRock) {
     EXPECT_EQ(Run_State.i_Error_Number, tc.error) << tc.upper;
   }
   // Inside the rock: linear; at the bottom point: its value; below: input error 5.
-  Reset_Per_Call_State();
+  Run_State.i_Error_Number = 0;
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(360.0), 5000.0);
   EXPECT_EQ(PY_Dispatch_State.b_AtNode, 0);
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(600.0 + 5e-7), 6000.0);

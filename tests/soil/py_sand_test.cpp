@@ -386,9 +386,8 @@ TEST_F(Sand, NotANumberModulusIsRuntimeErrorThirtyOneOrThirtyTwo) {
     EXPECT_EQ(report, expected);
   }
   // A k that is not a number gives a modulus at zero deflection that is not one.
-  Soil_Layers = Soil_Layers_Table{};
   Reset_Per_Call_State();
-  Ground_Geometry = Ground_Geometry_Table{};
+  Set_Units(1);
   Run_Options.b_UsePYModifiers = 0;
   ASSERT_TRUE(Report_File().Open("report2.txt", '.'));
   const int L = Set_Up_Sand(kPhi, kK, std::numeric_limits<double>::quiet_NaN());

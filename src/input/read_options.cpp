@@ -138,13 +138,17 @@ void Option_Summary_Only_No() {
 }
 
 // The design code of the interaction option: "AASHTO", "ACI318" or "Eurocode2"
-// as the first value of the next line, a word cut to 11 characters.
+// as the first value of the next line, a word cut to 11 characters. The switch
+// is stored only with a design code it accepts: a later call that omits the
+// option keeps the last valid value.
 void Option_Interaction_Yes(const std::string& option_line) {
-  Run_Options.b_ComputeInteraction = kTrue;
   Free_Format_Read r({kSection, "design code of the interaction option"});
   std::string code;
   if (!r.Next_Word(code, 11)) return;
-  if (code == "AASHTO" || code == "ACI318" || code == "Eurocode2") return;
+  if (code == "AASHTO" || code == "ACI318" || code == "Eurocode2") {
+    Run_Options.b_ComputeInteraction = kTrue;
+    return;
+  }
   Report_File().Write_Line("INPUT ERROR - Unrecognized command for interaction code option");
   Write_Unrecognized_Line_Block(option_line);
   Record_Error_Code("INP00099", 199);

@@ -140,6 +140,12 @@ TEST_F(Options, PersistAcrossCalls) {
   EXPECT_EQ(Run_Options.NumberPileIncrements, 200);
   EXPECT_EQ(Run(Options_File("IterationsLimit\n2000\n")), 181);
   EXPECT_EQ(Run_Options.IterationsLimit, 300);
+  EXPECT_EQ(Run(Options_File("MaxDeflectionLimit\n0.0\n")), 175);
+  EXPECT_EQ(Run_Options.MaxDeflectionLimit, 2.0);
+  EXPECT_EQ(Run(Options_File("ConvergenceTolerance\n0.01\n")), 168);
+  EXPECT_EQ(Run_Options.ConvergenceTolerance, 0.000001);
+  EXPECT_EQ(Run(Options_File("ComputeInteraction YES\naci318\n")), 199);
+  EXPECT_EQ(Run_Options.b_ComputeInteraction, 0);
 }
 
 // An error stops the reading at once: later option lines and sections are not read.

@@ -4,33 +4,15 @@
 #include "input/input_file.h"
 #include "input/read_input.h"
 #include "report_io/files.h"
-#include "tables/input_controls.h"
-#include "tables/load_cases.h"
-#include "tables/lrfd_data.h"
-#include "tables/pile_sections.h"
 #include "tables/reset.h"
 #include "tables/run_options.h"
 #include "tables/run_state.h"
-#include "tables/soil_layers.h"
 
 namespace nelvo::test {
 
 void Reset_Input_Tables() {
   Run_Options = Run_Options_Table{};
-  Soil_Layers = Soil_Layers_Table{};
-  Ground_Geometry = Ground_Geometry_Table{};
-  Load_Cases = Load_Cases_Table{};
-  Thrust_List = Thrust_List_Table{};
-  LRFD_Data = LRFD_Data_Table{};
-  Title_Lines = Title_Lines_Table{};
-  Tip_Shear_Curve = Tip_Shear_Curve_Table{};
-  PY_Modifiers = PY_Modifiers_Table{};
-  PY_Output_Depths = PY_Output_Depths_Table{};
-  Soil_Movements = Soil_Movements_Table{};
-  Kmatrix_Control = Kmatrix_Control_Table{};
-  Pushover_Control = Pushover_Control_Table{};
-  Buckling_Control = Buckling_Control_Table{};
-  Pile_Sections.i_Num_Sections = 0;
+  Reset_Per_Call_State();
 }
 
 void Input_Test::SetUp() {

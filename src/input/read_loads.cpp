@@ -30,7 +30,7 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 
 // One distributed-load profile c of LOADING: a count line, then one line per
 // point: item, depth (ft / m), intensity (lb/in / kN/m). A count of 0 or less
-// reads no point.
+// reads no point; the caller says what it clears then.
 bool Read_Distributed_Load_Profile(int c) {
   constexpr std::string_view kSection = "LOADING";
   int m = 0;

@@ -1,8 +1,8 @@
 // Per-call reset. Every call of LGO starts from the tables of a freshly loaded
 // engine: nothing an earlier input filled (loads, sections, soil layers, driver
 // data, nodes, results) may reach the next run. The one exception is the set of
-// OPTIONS values that an input may omit and inherit from the call before; they
-// are listed in Keep_Persistent_Options and nowhere else.
+// OPTIONS values, which an input may omit and inherit from the call before;
+// the few that do not carry over are listed in Reset_Per_Call_Options.
 //
 // Every shared table of the engine is listed in Reset_Per_Call_State. A table
 // added later must be added here too (the tables_reset_lists_every_table test
@@ -40,40 +40,25 @@ void Make_Fresh(Table& table) {
   table = fresh;
 }
 
-// The OPTIONS values a call keeps from the call before: an input that omits
-// the option line runs with the earlier call's value (a rejected value was
-// never stored). Every other option field starts fresh at every call: the
-// report variants, the loading type and the unit-conversion flag.
-void Keep_Persistent_Options(const Run_Options_Table& before) {
+// The OPTIONS values carry over from the call before: an input that omits an
+// option line runs with the earlier call's value (a rejected value was never
+// stored). Only these fields start every call afresh: the report variants, the
+// loading type and the unit-conversion flag, which the call sets again after
+// reading.
+void Reset_Per_Call_Options() {
+  static const Run_Options_Table fresh{};
   Run_Options_Table& o = Run_Options;
-  o.IUNITS = before.IUNITS;
-  o.i_Analysis_Type = before.i_Analysis_Type;
-  o.IterationsLimit = before.IterationsLimit;
-  o.ConvergenceTolerance = before.ConvergenceTolerance;
-  o.MaxDeflectionLimit = before.MaxDeflectionLimit;
-  o.NumberPileIncrements = before.NumberPileIncrements;
-  o.NumCycles = before.NumCycles;
-  o.b_UseLRFD = before.b_UseLRFD;
-  o.b_UsePYModifiers = before.b_UsePYModifiers;
-  o.b_DistLoadOne = before.b_DistLoadOne;
-  o.b_DistLoadAll = before.b_DistLoadAll;
-  o.b_SoilMoveOne = before.b_SoilMoveOne;
-  o.b_SoilMoveAll = before.b_SoilMoveAll;
-  o.b_UseTipShear = before.b_UseTipShear;
-  o.b_ComputeKmatrix = before.b_ComputeKmatrix;
-  o.b_ComputePushover = before.b_ComputePushover;
-  o.b_ComputePileBuckling = before.b_ComputePileBuckling;
-  o.b_ComputeInteraction = before.b_ComputeInteraction;
-  o.i_PrintIncrement = before.i_PrintIncrement;
-  o.b_PrintPYCurves = before.b_PrintPYCurves;
+  o.b_PrintSummaryOnly = fresh.b_PrintSummaryOnly;
+  o.b_PrintMPhiDetails = fresh.b_PrintMPhiDetails;
+  o.b_PrintNarrowReport = fresh.b_PrintNarrowReport;
+  o.b_CyclicLoading = fresh.b_CyclicLoading;
+  o.b_Units_Converted = fresh.b_Units_Converted;
 }
 
 }  // namespace
 
 void Reset_Per_Call_State() {
-  const Run_Options_Table before = Run_Options;
-  Make_Fresh(Run_Options);
-  Keep_Persistent_Options(before);
+  Reset_Per_Call_Options();
 
   // Run control: error number, warnings, file names, times; the start-up
   // tables Soil_Model_Codes and Section_Code_Constants are rebuilt.

@@ -1,7 +1,7 @@
-// Run_Options: the options and control values of the OPTIONS section. Most of
-// them live for the life of the library: an input that omits an option keeps
-// the previous call's value. Which ones carry over is decided in one place,
-// Reset_Per_Call_State; the others start every call at the values below.
+// Run_Options: the options and control values of the OPTIONS section. They live
+// for the life of the library: an input that omits an option keeps the previous
+// call's value. The few that start every call afresh (at the values below) are
+// listed in one place, Reset_Per_Call_State.
 // Logical switches are integers, -1 true and 0 false, except b_PrintPYCurves (1/0).
 #pragma once
 

@@ -255,7 +255,8 @@ Fit Fit_Hyperbola(int count) {
   f.a = a;
   f.b = r_mean - a * x_mean;
   if (!std::isfinite(f.b)) f.b = 1.0;
-  f.capacity = 1.0 / a;
+  // A flat line (a = 0) gives no buckling load at all.
+  f.capacity = a != 0.0 ? 1.0 / a : 0.0;
   const double r2 = (sxr * sxr) / (sxx * srr);
   f.r_squared = std::isfinite(r2) ? r2 : 0.0;
   return f;
@@ -296,8 +297,10 @@ void Write_Fit_And_Capacity(double p_max, int count) {
   Echo_Value_Line("Maximum axial thrust from analysis", peak, force);
 
   // The fit limits the capacity only when it found a positive buckling load;
-  // without one (too few points, or a head deflection that does not grow
-  // faster than the thrust) the thrusts reached are all that is known.
+  // without one (fewer than three trials, or a head deflection that does not
+  // grow faster than the thrust, as when the thrust closes the cracks of a
+  // concrete pile) the capacity is the lower of Pmax and the peak thrust
+  // reached.
   double capacity = p_max;
   if (f.fitted && f.capacity > 0.0 && f.capacity <= p_max) capacity = f.capacity;
   if (peak < p_max) capacity = peak;

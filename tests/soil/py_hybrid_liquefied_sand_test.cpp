@@ -29,7 +29,6 @@
 namespace nelvo::test {
 namespace {
 
-constexpr int kHyLiqSnd = 9;
 constexpr double kGamma = 8.0;
 
 class Hybrid_Liquefied_Sand : public Soil_Test {

@@ -33,6 +33,7 @@ enum Soil_Model {
   kSoftClyJ = 2,
   kStfClyBW = 3,
   kSand = 6,
+  kHyLiqSnd = 9,
   kWeakRock = 10,
   kVuggy = 11,
   kPiedmont = 12,

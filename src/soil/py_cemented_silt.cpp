@@ -306,9 +306,7 @@ void Cemented_Silt_Model::Compute_Curve(const PY_Point& pt) {
   // Frictional part: the sand wedge (Reese et al. 1974) and flow around.
   psd_ = Sand_Flow_Resistance(phi_, gamma_, zg, b);
   const bool sloping = theta > 1.0e-20;
-  // The side of the slope is that of the pile deflection: the node's own in
-  // solver mode, the deflection at the output depth in report mode.
-  const double y = sloping ? Pile_Deflection_At_Point(pt) : 0.0;
+  const double y = sloping ? pt.pile_y : 0.0;
   bool wedge_lost = false;
   if (!sloping) {
     pst_ = Sand_Wedge_Resistance(phi_, gamma_, zg, ze, b, ka_s_);

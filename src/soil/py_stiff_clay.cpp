@@ -249,7 +249,7 @@ bool Stiff_Clay_Wet_Model::Prepare(const PY_Point& pt) {
   kz_ = k_ * pt.zg;
 
   pct_ = 2.0 * ca_ * b + gamma_ * b * pt.zg + 2.83 * ca_ * ze_;
-  pct_ *= Sloping_Ground_Factor(Pile_Deflection_At_Point(pt), 0.7071067811865476);
+  pct_ *= Sloping_Ground_Factor(pt.pile_y, 0.7071067811865476);
   pcd_ = 11.0 * c_ * b;
   pc_ = Min_Or_NaN(pct_, pcd_);
   y50_ = eps50_ * b;
@@ -448,7 +448,7 @@ bool Stiff_Clay_Dry_Model::Prepare(const PY_Point& pt) {
 
   ze_ = Clay_Equivalent_Depth(pt);
   pct_ = (3.0 * b + 0.5 * ze_) * c_ + gamma_ * pt.zg * b;
-  pct_ *= Sloping_Ground_Factor(Pile_Deflection_At_Point(pt), 0.70710678119);
+  pct_ *= Sloping_Ground_Factor(pt.pile_y, 0.70710678119);
   pcd_ = 9.0 * c_ * b;
   pu_ = Min_Or_NaN(pct_, pcd_);
   // Where flow around the pile governs, the depth terms play no part: the

@@ -25,8 +25,6 @@
 namespace nelvo::test {
 namespace {
 
-constexpr int kStfClyAW = 4;
-constexpr int kStfClyAK = 5;
 constexpr double kB = 24.0;
 constexpr double kC = 1500.0 / 144.0;
 constexpr double kGamma = 60.0 / 1728.0;

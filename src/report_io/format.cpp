@@ -80,7 +80,12 @@ std::string Fmt_F(double value, int w, int d, char decimal) {
   std::string full = sign + body;
   if (static_cast<int>(full.size()) <= w) return Fit(full, w);
   if (optional_zero && static_cast<int>(full.size()) - 1 <= w) return Fit(sign + body.substr(1), w);
-  return Stars(w);
+  // Too wide for its field: the scientific form of the same width with as many
+  // digits after the point as fit ("1.E+10" is the narrowest), so that a large
+  // value is still read; asterisks only when not even that fits.
+  const int digits = w - 6 - (negative ? 1 : 0);
+  if (digits < 0) return Stars(w);
+  return Fmt_ES(value, w, digits, decimal);
 }
 
 std::string Fmt_ES(double value, int w, int d, char decimal) {

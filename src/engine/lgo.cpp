@@ -223,17 +223,19 @@ std::string Elapsed_Text(double seconds) {
   return b == std::string::npos ? s : s.substr(b);
 }
 
-// The end line of an error number, to the runtime message file and the report.
+// An end line between empty lines, to the runtime message file and then the report.
+void Write_End_Line(const std::string& text) {
+  for (Out_File* f : {&Message_File(), &Report_File()}) {
+    f->Blank_Lines(1);
+    f->Write_Line(text);
+    f->Blank_Lines(1);
+  }
+}
+
+// The end line of an error number (none for an internal error).
 void Error_End_Lines(int e) {
-  auto both = [](const std::string& text) {
-    for (Out_File* f : {&Message_File(), &Report_File()}) {
-      f->Blank_Lines(1);
-      f->Write_Line(text);
-      f->Blank_Lines(1);
-    }
-  };
-  if (e >= 100 && e <= 199) both("The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".");
-  if (e >= 200 && e <= 299) both("The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".");
+  if (e >= 100 && e <= 199) Write_End_Line("The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".");
+  if (e >= 200 && e <= 299) Write_End_Line("The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".");
 }
 
 // Step 9: the common end of every run. An output file that could not be
@@ -250,13 +252,7 @@ void Common_End() {
     Message_File().Blank_Lines(2);
     Write_Warning_Summary();
   }
-  if (e == 0) {
-    for (Out_File* f : {&Message_File(), &Report_File()}) {
-      f->Blank_Lines(1);
-      f->Write_Line("The analysis ended normally. ");
-      f->Blank_Lines(1);
-    }
-  }
+  if (e == 0) Write_End_Line("The analysis ended normally. ");
   const double now = Wall_Clock_Seconds();
   const double t1 = Run_State.SectionAnalysisEndTime > 0.0 ? Run_State.SectionAnalysisEndTime - Run_State.StartTime : 0.0;
   Message_File().Write_Line("Runtime in moment-curvature computations = " + Elapsed_Text(t1) + " seconds");

@@ -262,7 +262,7 @@ TEST_F(LRFD_Run, PerformanceEvaluationFailsTheOverloadedMomentOnly) {
   EXPECT_EQ(cell(c1s2, 4), "    Pass    ");
   EXPECT_EQ(cell(c1s2, 8), "     N/A    ");
   EXPECT_EQ(cell(c1s2, 9), "     N/A    ");
-  EXPECT_EQ(c2s1.substr(169), "Strength overload                            ");
+  EXPECT_EQ(c2s1.substr(169), "Strength overload");  // the name ends the row: no padding
 
   const int closing = Index_Of(rep, "1 LRFD load combinations have failed.");
   EXPECT_EQ(closing, head + 14);

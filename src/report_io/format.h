@@ -22,7 +22,7 @@ namespace nelvo {
 std::string Fmt_I(int64_t value, int w, int m = 0);
 // Fw.d (w = 0: F0.d, minimal width). `decimal` is the decimal character. A value
 // too wide for w columns is written as ESw.d' with d' = w - 6, one less for a
-// negative value.
+// negative value; in a field too narrow for that, with fewer decimals.
 std::string Fmt_F(double value, int w, int d, char decimal = '.');
 // ESw.d
 std::string Fmt_ES(double value, int w, int d, char decimal = '.');

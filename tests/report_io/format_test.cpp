@@ -1,5 +1,7 @@
 // The edit-descriptor formatter against texts the Fortran run-time library
-// writes for the same value and descriptor, and the Line builder's placement.
+// writes for the same value and descriptor (but for an Fw.d field too narrow
+// for its value, which takes another form rather than asterisks), and the Line
+// builder's placement.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -32,7 +34,7 @@ constexpr Real_Case kRealCases[] = {
     {'F', 0.5, 5, 3, '.', "0.500"},
     {'F', -0.5, 5, 3, '.', "-.500"},
     {'F', -0.5, 6, 3, '.', "-0.500"},
-    {'F', -0.5, 4, 3, '.', "****"},
+    {'F', -0.5, 4, 3, '.', "-.50"},  // too narrow even for ES: fewer decimals
     {'F', 0.5, 0, 3, '.', ".500"},
     {'F', -0.5, 0, 3, '.', "-.500"},
     {'F', 12.25, 0, 3, '.', "12.250"},
@@ -54,13 +56,13 @@ constexpr Real_Case kRealCases[] = {
     {'F', -2.5, 5, 0, '.', "  -2."},
     {'F', 0.5, 5, 0, '.', "   0."},
     {'F', 0.4, 2, 0, '.', "0."},
-    {'F', 0.4, 1, 0, '.', "*"},
+    {'F', 0.4, 1, 0, '.', "*"},  // no form fits
     {'F', -0.4, 3, 0, '.', "-0."},
     {'F', -0.4, 2, 0, '.', "**"},
     {'F', 0.0, 2, 1, '.', ".0"},
     {'F', 0.04, 2, 1, '.', ".0"},
     {'F', 813.0, 15, 0, '.', "           813."},
-    {'F', 999.95, 5, 1, '.', "*****"},
+    {'F', 999.95, 5, 1, '.', "1000."},  // likewise
     {'F', 999.96, 6, 1, '.', "1000.0"},
     {'F', 99.96, 5, 1, '.', "100.0"},
     {'F', 1.0005, 0, 3, '.', "1.000"},

@@ -230,6 +230,7 @@ class Common_End : public Run_Dir {
   void SetUp() override {
     Run_Dir::SetUp();
     Run_State = Run_State_Table{};
+    Start_Output_Files();
     ASSERT_TRUE(Report_File().Open("out.lp9o", '.'));
     ASSERT_TRUE(Message_File().Open("out.lp9r", '.'));
     ASSERT_TRUE(Plot_File().Open("out.lp9p", '.'));
@@ -284,6 +285,23 @@ TEST_F(Common_End, NormalEndWithWarningsWritesSummaryThenEndLine) {
   EXPECT_TRUE(Contains_Lines(Message_Lines(),
                              {"", "", "The analysis ended with one or more warning messages. See the output report file for more details.",
                               "", "", "", "The analysis ended normally. ", ""}));
+}
+
+// A report that fails only when it is closed (nothing was buffered when the
+// common end flushed it): the status is still 260, and the block and end line
+// are in the fallback report file.
+TEST_F(Common_End, ReportFailingAtItsCloseStillEndsOnRuntimeError60) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  std::filesystem::create_symlink("/dev/full", "full.lp9o");
+  ASSERT_TRUE(Report_File().Open("full.lp9o", '.'));
+  Record_Warning(-302);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(End_Run(), 260);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("The report file full.lp9o could not be written"),
+            std::string::npos);
+  const auto fallback = Read_Lines(kFallbackReportFile);
+  EXPECT_TRUE(Contains_Lines(fallback, {"", "", "**** Runtime Error No. 60 ****", ""}));
+  EXPECT_TRUE(Contains_Lines(fallback, {"", "The analysis ended due to runtime error No. 60.", ""}));
 }
 
 TEST_F(Common_End, WarningRecordingKeepsCountsAndList) {

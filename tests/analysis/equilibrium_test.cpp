@@ -95,11 +95,30 @@ struct Field_Case {
   double y0, slope;     // y = y0 + slope x
   double shear_factor;  // head shear reported, times H
   bool verified;
+  double tip_shear = 0.0;
+  double thrust = 0.0;
 };
 
 void PrintTo(const Field_Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr double kH = 5000.0, kEs = 3600.0, kL = 12.0;
+
+// A tip spring Vt = kt y(L), kt = 20000 lb/in, joins the balances about the
+// head: Es (y0 L + t L^2/2) + Vt = H and Es (y0 L^2/2 + t L^3/3) + Vt L = 0.
+constexpr double kKt = 20000.0;
+constexpr double kA11 = kEs * kL + kKt, kA12 = kEs * kL * kL / 2.0 + kKt * kL;
+constexpr double kA22 = kEs * kL * kL * kL / 3.0 + kKt * kL * kL;
+constexpr double kDet = kA11 * kA22 - kA12 * kA12;
+constexpr double kTipY0 = kH * kA22 / kDet, kTipSlope = -kH * kA12 / kDet;
+constexpr double kTipShear = kKt * (kTipY0 + kTipSlope * kL);
+
+// An axial thrust Q adds Q (y(0) - y(L)) to the moment about the tip:
+// Es (y0 L + t L^2/2) = H and Es (y0 L^2/2 + t L^3/6) + Q t L = H L.
+constexpr double kQ = 10000.0;
+constexpr double kB11 = kEs * kL, kB12 = kEs * kL * kL / 2.0;
+constexpr double kB22 = kEs * kL * kL * kL / 6.0 + kQ * kL;
+constexpr double kQDet = kB11 * kB22 - kB12 * kB12;
+constexpr double kQY0 = (kH * kB22 - kB12 * kH * kL) / kQDet, kQSlope = (kB11 * kH * kL - kB12 * kH) / kQDet;
 
 class Verdict : public Run_Dir, public ::testing::WithParamInterface<Field_Case> {
  protected:
@@ -129,6 +148,8 @@ TEST_P(Verdict, WholePileBalanceDecides) {
   sol.i_Type_BC = 1;
   sol.BC_Shear = c.shear_factor * kH;
   sol.BC_Moment = 0.0;
+  sol.TipShear = c.tip_shear;
+  sol.AxialLoad = c.thrust;
   Report_File().Open("out.lp9o", '.');
   Plot_File().Open("out.lp9p", '.');
   Message_File().Open("out.lp9r", '.');
@@ -149,6 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A head shear 0.5 % off the soil force is within 1 %; 2 % off is not.
         Field_Case{"shear 0.5 % off", 4.0 * kH / (kEs * kL), -6.0 * kH / (kEs * kL * kL), 1.005, true},
         Field_Case{"shear 2 % off", 4.0 * kH / (kEs * kL), -6.0 * kH / (kEs * kL * kL), 1.02, false},
+        // With the tip spring's shear the field balances; without it, not.
+        Field_Case{"tip shear", kTipY0, kTipSlope, 1.0, true, kTipShear},
+        Field_Case{"tip shear left out", kTipY0, kTipSlope, 1.0, false, 0.0},
+        // The same for the axial thrust's moment.
+        Field_Case{"thrust", kQY0, kQSlope, 1.0, true, 0.0, kQ},
+        Field_Case{"thrust left out", kQY0, kQSlope, 1.0, false, 0.0, 0.0},
         // The shape of the old 500-increment answer: a parallel shift that
         // carries the head shear but leaves its moment H L/2 unbalanced.
         Field_Case{"parallel shift", kH / (kEs * kL), 0.0, 1.0, false}));

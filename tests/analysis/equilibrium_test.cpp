@@ -138,6 +138,13 @@ class Verdict : public Run_Dir, public ::testing::WithParamInterface<Field_Case>
     Load_Cases.i_LC_Type[1] = 1;
     Load_Cases.LC_Value1[1] = kH;
   }
+  static void Write_Case() {
+    Report_File().Open("out.lp9o", '.');
+    Plot_File().Open("out.lp9p", '.');
+    Message_File().Open("out.lp9r", '.');
+    Write_Load_Case_Results(1, 6);
+    Close_Output_Files();
+  }
 };
 
 TEST_P(Verdict, WholePileBalanceDecides) {
@@ -150,11 +157,7 @@ TEST_P(Verdict, WholePileBalanceDecides) {
   sol.BC_Moment = 0.0;
   sol.TipShear = c.tip_shear;
   sol.AxialLoad = c.thrust;
-  Report_File().Open("out.lp9o", '.');
-  Plot_File().Open("out.lp9p", '.');
-  Message_File().Open("out.lp9r", '.');
-  Write_Load_Case_Results(1, 6);
-  Close_Output_Files();
+  Write_Case();
   const auto report = Report_Lines();
   const auto messages = Message_Lines();
   EXPECT_EQ(Count(report, kVerified), c.verified ? 1 : 0) << c.name;
@@ -187,11 +190,7 @@ TEST_F(Verdict, BlockStatesTheWholePileImbalance) {
   for (int i = -1; i <= n + 1; ++i) Pile_Nodes.YNode[i] = kH / (kEs * kL);
   Pile_Solution.i_Type_BC = 1;
   Pile_Solution.BC_Shear = kH;
-  Report_File().Open("out.lp9o", '.');
-  Plot_File().Open("out.lp9p", '.');
-  Message_File().Open("out.lp9r", '.');
-  Write_Load_Case_Results(1, 6);
-  Close_Output_Files();
+  Write_Case();
   EXPECT_EQ(Count(Report_Lines(), "Maximum internal moment imbalance for pile        =       30000. in -lbs"), 1);
   EXPECT_EQ(Count(Message_Lines(),
                   "Maximum internal moment imbalance for pile solution         =  3.00000E+04 in -lbs at node 502"),

@@ -141,13 +141,13 @@ const Item_Range* Range_Of(const Model_Reads& model, Soil_Item item) {
   }
 }
 
-std::string_view Item_Name(Soil_Item item) {
+std::string_view Item_Name(const Model_Reads& model, Soil_Item item) {
   switch (item) {
     case I::Gamma: return "effective unit weight";
     case I::C: return "uniaxial compressive strength";
     case I::Phi: return "friction angle";
     case I::Eps50: return "epsilon-50";
-    case I::K: return "subgrade modulus k";
+    case I::K: return model.code == "WeakRock" ? "initial rock modulus Eir" : "subgrade modulus k";
     case I::Es_Elastic: return "elastic subgrade modulus";
     case I::Sr: return "residual shear strength";
     case I::SPT: return "SPT blow count";
@@ -178,7 +178,7 @@ bool Read_Parameters(const Model_Reads& model, int layer, int point, bool top) {
     if (!ok) return false;
     const Item_Range* range = Range_Of(model, model.items[i]);
     if (range == nullptr || In_Range(*range, integer ? n[i] : x[i])) continue;
-    const std::string field = std::string(Item_Name(model.items[i])) + " of soil layer " + Fmt_I(layer, 0) + " (" +
+    const std::string field = std::string(Item_Name(model, model.items[i])) + " of soil layer " + Fmt_I(layer, 0) + " (" +
                               std::string(Trimmed(model.code)) + ")";
     if (integer)
       Report_Value_Out_Of_Range({kSection, what}, field, n[i], range->text);

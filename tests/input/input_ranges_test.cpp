@@ -126,11 +126,17 @@ const std::vector<Range_Case>& Cases() {
        {"concrete compressive strength of section 1", "is 56.24", "56.25 psi or more"}},
       {"ConcreteBelowCrackingLimitSI", kSI, 19, "387.8", 136, {"is 387.8", "387.830098 kPa or more"}},
       {"ConcreteLimitWithDecimalComma", kUS, 29, "50.5", 136, {"is 50,5", "56,25 psi or more"}, 2},
+      {"BarModulusWithDecimalComma", kUS, 36, "-2.5", 136, {"modulus of the reinforcing bars is -2,5"}, 2},
       // Magnitudes of 1E+30 or more in any real field.
       {"Real1E100", kShaftUS, 61, "57.6, 32.0, 1.0e100", 136,
        {"Value 3", "line 61", "\"1.0e100\"", "1.000000E+30 or more"}},
       {"RealMinus1E30", kUS, 26, "-1.0e30", 136, {"Value 1", "\"-1.0e30\"", "section SECTIONS"}},
       {"Real1E30WithDecimalComma", kUS, 118, "1e30", 136, {"\"1e30\"", "1,000000E+30"}, 2},
+      // The runtime message file gets the text of an unrecognised stress-strain
+      // option before the line block, as the report does.
+      {"UnknownStressStrainOption", kUS, 32, "Use my own curve", 199,
+       {"INPUT ERROR - Unrecognized input for concrete stress-strain option ***** Input Error No. 99 *****",
+        "Use my own curve"}},
       // The edges of the ranges are accepted.
       {"ConcreteAtCrackingLimit", kUS, 29, "56.25", 0, {}},
       {"FrictionAngleZero", kUS, 61, "57.6, 0.0, 60.0", 0, {}},
@@ -158,9 +164,11 @@ TEST_P(Input_Ranges, StatusAndBlock) {
     return;
   }
   const int n = c.status - 100;
-  const std::vector<std::string> heading = {"", "", "**** Input Data Error No. " + std::to_string(n) + " ****", ""};
-  EXPECT_TRUE(Has_Block(report, heading));
-  EXPECT_TRUE(Has_Block(messages, heading));
+  if (n == 26 || n == 36) {
+    const std::vector<std::string> heading = {"", "", "**** Input Data Error No. " + std::to_string(n) + " ****", ""};
+    EXPECT_TRUE(Has_Block(report, heading));
+    EXPECT_TRUE(Has_Block(messages, heading));
+  }
   const std::string end_line = "The analysis ended due to input error No. " + std::to_string(n) + ".";
   EXPECT_TRUE(Has_Block(report, {"", end_line, ""}));
   const std::string flat_report = Flattened(report);

@@ -178,8 +178,8 @@ bool Read_Parameters(const Model_Reads& model, int layer, int point, bool top) {
     if (!ok) return false;
     const Item_Range* range = Range_Of(model, model.items[i]);
     if (range == nullptr || In_Range(*range, integer ? n[i] : x[i])) continue;
-    const std::string field = std::string(Item_Name(model, model.items[i])) + " of soil layer " + Fmt_I(layer, 0) + " (" +
-                              std::string(Trimmed(model.code)) + ")";
+    const std::string field = std::string(Item_Name(model, model.items[i])) + " of soil layer " +
+                              Fmt_I(layer, 0) + " (" + Trimmed(model.code) + ")";
     if (integer)
       Report_Value_Out_Of_Range({kSection, what}, field, n[i], range->text);
     else
@@ -198,15 +198,17 @@ bool Read_User_Curve(int layer, int k, bool top) {
   int npts = 0;
   if (!Read_Values({kSection, what}, gamma, npts)) return false;
   if (!(gamma >= 0.0)) {
-    Report_Value_Out_Of_Range({kSection, what}, "effective unit weight of soil layer " + Fmt_I(layer, 0) + " (User p-y)",
-                              gamma, kAtLeastZero.text);
+    Report_Value_Out_Of_Range({kSection, what},
+                              "effective unit weight of soil layer " + Fmt_I(layer, 0) + " (User p-y)", gamma,
+                              kAtLeastZero.text);
     return false;
   }
   if (!Check_Count({kSection, what}, npts, kMaxUserPYPoints, "number of points of a user p-y curve"))
     return false;
   // The initial modulus is the secant to the second point.
   if (npts < 2) {
-    Report_Value_Out_Of_Range({kSection, what}, "number of points of the user p-y curve", npts, "2 to 49");
+    Report_Value_Out_Of_Range({kSection, what}, "number of points of the user p-y curve", npts,
+                              "2 to " + Fmt_I(kMaxUserPYPoints, 0));
     return false;
   }
   Soil_Layers_Table& s = Soil_Layers;

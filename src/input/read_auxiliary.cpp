@@ -121,6 +121,12 @@ void Read_Group_Effect_Factors() {
     int item = 0;
     double depth = 0.0, pm = 0.0, ym = 0.0;
     if (!Read_Values({kSection, "p-y modifier line"}, item, depth, pm, ym)) return;
+    // The p-y models divide the deflection by the y-multiplier.
+    if (!(ym > 0.0)) {
+      Report_Value_Out_Of_Range({kSection, "p-y modifier line"}, "y-multiplier of point " + Fmt_I(i, 0), ym,
+                                "greater than 0");
+      return;
+    }
     PY_Modifiers.PYMod_Depth[i] = depth;
     PY_Modifiers.PYMod_PMult[i] = pm;
     PY_Modifiers.PYMod_YMult[i] = ym;

@@ -121,6 +121,8 @@ const std::vector<Range_Case>& Cases() {
        {"uniaxial compressive strength of soil layer 13 (MassRock)"}},
       {"GSI101", kUS, 83, "60.0, 5000.0, 1, 0.25, 101.0, 200000.0, 0.0", 136,
        {"geological strength index of soil layer 13 (MassRock)", "is 101", "0 to 100"}},
+      {"YMultiplierZero", kUS, 131, "1, 0.0, 1.0, 0.0", 136,
+       {"y-multiplier of point 1", "section GROUP EFFECT FACTORS", "is 0", "greater than 0"}},
       {"NegativeElasticSubgrade", kUS, 91, "60.0, -500.0", 136, {"elastic subgrade modulus of soil layer 16"}},
       {"ConcreteBelowCrackingLimit", kShaftUS, 41, "56.24", 136,
        {"concrete compressive strength of section 1", "is 56.24", "56.25 psi or more"}},

@@ -217,7 +217,18 @@ void Read_Foundation_Stiffness() {
   if (method == 2) {
     double defl = 0.0, rot = 0.0;
     if (!Read_Values({kSection, "maximum pile-head deflection"}, defl)) return;
+    // The stiffnesses divide the head forces by these displacements.
+    if (defl == 0.0) {
+      Report_Value_Out_Of_Range({kSection, "maximum pile-head deflection"}, "maximum pile-head deflection", defl,
+                                "other than 0");
+      return;
+    }
     if (!Read_Values({kSection, "maximum pile-head rotation"}, rot)) return;
+    if (rot == 0.0) {
+      Report_Value_Out_Of_Range({kSection, "maximum pile-head rotation"}, "maximum pile-head rotation", rot,
+                                "other than 0");
+      return;
+    }
     k.KM_Max_Deflection = defl;
     k.KM_Max_Rotation = rot;
   }

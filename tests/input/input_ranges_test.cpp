@@ -144,6 +144,7 @@ const std::vector<Range_Case>& Cases() {
         "Use my own curve"}},
       // The edges of the ranges are accepted.
       {"ConcreteAtCrackingLimit", kUS, 29, "56.25", 0, {}},
+      {"ConcreteAtCrackingLimitSI", kSI, 19, "387.83009761875", 0, {}},
       {"FrictionAngleZero", kUS, 61, "57.6, 0.0, 60.0", 0, {}},
       {"FrictionAngleBelow90", kUS, 61, "57.6, 89.9, 60.0", 0, {}},
       {"UnitWeightZero", kUS, 61, "0.0, 32.0, 60.0", 0, {}},
@@ -166,6 +167,8 @@ TEST_P(Input_Ranges, StatusAndBlock) {
   const auto messages = Message_Lines();
   if (c.status == 0) {
     EXPECT_TRUE(Has_Block(report, {"", "The analysis ended normally. ", ""}));
+    for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"})
+      EXPECT_EQ(Flattened(report).find(bad), std::string::npos) << bad;
     return;
   }
   const int n = c.status - 100;

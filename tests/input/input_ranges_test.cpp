@@ -1,7 +1,8 @@
 // Values outside their range, each a one-line change of a valid input: the
 // status, and for an error the block in the report and the runtime message file,
 // the texts it names, and that the run stopped while reading (no analysis ran).
-// Accepted values at the edges of the ranges run to a normal end.
+// Accepted values at the edges of the ranges run to a normal end without a
+// not-a-number or an infinity in the report.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -18,7 +19,7 @@ struct Range_Case {
   std::string file;  // "fixture:<name>" under tests/fixtures, or "example:<name>" under examples
   int line;          // the line (from 1) that `text` replaces
   std::string text;
-  int status;                         // 0, or 100 + the input error number
+  int status;                         // 0 or -warning, or 100 + the input error number
   std::vector<std::string> mentions;  // texts the error block names
   int separator = 1;                  // LGO's second argument: 2 writes decimal commas
 };
@@ -143,12 +144,12 @@ const std::vector<Range_Case>& Cases() {
        {"INPUT ERROR - Unrecognized input for concrete stress-strain option ***** Input Error No. 99 *****",
         "Use my own curve"}},
       // The edges of the ranges are accepted.
-      {"ConcreteAtCrackingLimit", kUS, 29, "56.25", 0, {}},
+      {"ConcreteAtCrackingLimit", kShaftUS, 41, "56.25", 0, {}},
       {"ConcreteAtCrackingLimitSI", kSI, 19, "387.83009761875", 0, {}},
       {"FrictionAngleZero", kUS, 61, "57.6, 0.0, 60.0", 0, {}},
-      {"FrictionAngleBelow90", kUS, 61, "57.6, 89.9, 60.0", 0, {}},
-      {"UnitWeightZero", kUS, 61, "0.0, 32.0, 60.0", 0, {}},
-      {"SubgradeModulusZero", kUS, 62, "57.6, 34.0, 0.0", 0, {}},
+      {"FrictionAngleBelow90", kShaftUS, 61, "57.6, 89.9, 60.0", -302, {}},  // warning 302: above 48 degrees
+      {"UnitWeightZero", kShaftUS, 61, "0.0, 32.0, 60.0", 0, {}},
+      {"SubgradeModulusZero", kShaftUS, 62, "57.6, 34.0, 0.0", 0, {}},
       {"GSIZeroAndRockType71", kUS, 82, "60.0, 5000.0, 71, 0.25, 0.0, 200000.0, 0.0", 0, {}},
       {"RealJustBelow1E30", kUS, 120, "9.99e29", 0, {}},
       {"StiffnessPointsZero", kUS, 112, "0", 0, {}},
@@ -165,7 +166,7 @@ TEST_P(Input_Ranges, StatusAndBlock) {
   EXPECT_EQ(Run(text, c.separator), c.status);
   const auto report = Report_Lines();
   const auto messages = Message_Lines();
-  if (c.status == 0) {
+  if (c.status <= 0) {
     EXPECT_TRUE(Has_Block(report, {"", "The analysis ended normally. ", ""}));
     for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"})
       EXPECT_EQ(Flattened(report).find(bad), std::string::npos) << bad;

@@ -76,7 +76,7 @@ bool Check_Count(Read_Where where, int count, int room, std::string_view what);
 // range: the block names the field, the line, the value and the range
 // ("0 to 90", "greater than 0").
 void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, std::string_view value,
-                         std::string_view range);
+                               std::string_view range);
 void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, double value, std::string_view range);
 void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, int value, std::string_view range);
 

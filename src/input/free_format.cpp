@@ -235,7 +235,7 @@ std::string Block_Number(double value) {
 }
 
 void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, std::string_view value,
-                         std::string_view range) {
+                               std::string_view range) {
   Report_Input_Error(36,
                      "The " + std::string(field) + " on " + Place(where, Input_Line_Number()) + " is " +
                          std::string(value) + "; it must be " + std::string(range) + ".",

@@ -7,6 +7,7 @@
 // values on as the start of the next.
 #include "analysis/equilibrium.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "report_io/files.h"
@@ -20,15 +21,84 @@ namespace nelvo {
 
 namespace {
 
+// Keeps the imbalances of largest magnitude with their node; ties keep the
+// earlier node. A not-a-number imbalance is kept too, so that it fails the
+// verdict instead of passing unseen.
+void Raise_Maxima(double r_m, double r_f, int node) {
+  auto& sol = Pile_Solution;
+  if (std::isnan(r_m) || std::fabs(r_m) > std::fabs(sol.Eq_Max_Moment_Imbalance)) {
+    sol.Eq_Max_Moment_Imbalance = r_m;
+    sol.i_Eq_Max_Moment_Node = node;
+  }
+  if (std::isnan(r_f) || std::fabs(r_f) > std::fabs(sol.Eq_Max_Force_Imbalance)) {
+    sol.Eq_Max_Force_Imbalance = r_f;
+    sol.i_Eq_Max_Force_Node = node;
+  }
+}
+
 double Net_Load(int j) {
   const auto& nodes = Pile_Nodes;
   return nodes.WNode[j] - nodes.EsNode[j] * nodes.YNode[j];
 }
 
+// Balance of the whole pile: the head shear V0 and moment M0 against the soil
+// reaction and distributed load, integrated by trapezoids over the nodes, and
+// the tip shear Vt. With f = w - Es y and L the pile length,
+//   force:            V0 + integral of f - Vt = 0
+//   moment about tip: M0 + L V0 + integral of (L - x) f + Q (y(1) - y(n)) = 0.
+// Each residual is measured against the largest of its terms, so that a
+// solution the grid could not resolve (a very short, stiff pile cut into many
+// increments) is caught however small its local imbalances are.
+struct Pile_Balance {
+  double force = 0.0, force_scale = 0.0;
+  double moment = 0.0, moment_scale = 0.0;
+};
+
+Pile_Balance Balance_Of_Pile() {
+  const auto& nodes = Pile_Nodes;
+  const auto& sol = Pile_Solution;
+  const int n = sol.i_Number_of_Nodes;
+  const double length = nodes.XNode[n];
+  double soil = 0.0, load = 0.0, soil_moment = 0.0, load_moment = 0.0;
+  for (int j = 1; j <= n; ++j) {
+    const double left = j > 1 ? nodes.XNode[j] - nodes.XNode[j - 1] : 0.0;
+    const double right = j < n ? nodes.XNode[j + 1] - nodes.XNode[j] : 0.0;
+    const double width = (left + right) / 2.0;
+    const double arm = length - nodes.XNode[j];
+    const double p = -nodes.EsNode[j] * nodes.YNode[j] * width;
+    const double w = nodes.WNode[j] * width;
+    soil += p;
+    load += w;
+    soil_moment += p * arm;
+    load_moment += w * arm;
+  }
+  const double v0 = sol.BC_Shear;
+  const double m0 = sol.BC_Moment;
+  const double vt = sol.TipShear;
+  const double thrust = sol.AxialLoad * (nodes.YNode[1] - nodes.YNode[n]);
+  Pile_Balance b;
+  b.force = v0 + soil + load - vt;
+  b.force_scale = std::max({std::fabs(v0), std::fabs(soil), std::fabs(load), std::fabs(vt)});
+  b.moment = m0 + length * v0 + soil_moment + load_moment + thrust;
+  b.moment_scale = std::max({std::fabs(m0), std::fabs(length * v0), std::fabs(soil_moment), std::fabs(load_moment),
+                             std::fabs(thrust)});
+  return b;
+}
+
+// Within 1 % of the largest term; a residual that is not a number is not.
+bool Balanced(double residual, double scale) { return std::fabs(residual) <= 0.01 * scale; }
+
 void Write_Verdict(bool us, int print) {
   auto& sol = Pile_Solution;
   const double limit = us ? 1.0 : 1.1298e-4;  // 1 in-lb
-  const bool within = std::fabs(sol.Eq_Max_Moment_Imbalance) <= limit;
+  const Pile_Balance pile = Balance_Of_Pile();
+  const bool balanced = Balanced(pile.force, pile.force_scale) && Balanced(pile.moment, pile.moment_scale);
+  if (!balanced) {
+    // The block then states the imbalance of the whole pile where it is the
+    // larger, at the node of the call past the tip.
+    Raise_Maxima(pile.moment, pile.force, sol.i_Number_of_Nodes + 1);
+  }
+  const bool within = balanced && std::fabs(sol.Eq_Max_Moment_Imbalance) <= limit;
   if (within) {
     if (Run_Options.b_PrintSummaryOnly == 0 && Run_Options.b_ComputeKmatrix == 0) {
       Report_File().Blank_Lines(1);
@@ -153,14 +223,7 @@ void Verify_Node_Equilibrium(int i, int print) {
   if (i == n + 1) r_f -= sol.TipShear;
   const double r_m = h * (v_a + h * Net_Load(i - 2) / 2.0) + q * (y[i - 2] - y[i - 1]) + (sol.Eq_Moment_Ref - m_b);
 
-  if (std::fabs(r_m) > std::fabs(sol.Eq_Max_Moment_Imbalance)) {
-    sol.Eq_Max_Moment_Imbalance = r_m;
-    sol.i_Eq_Max_Moment_Node = i;
-  }
-  if (std::fabs(r_f) > std::fabs(sol.Eq_Max_Force_Imbalance)) {
-    sol.Eq_Max_Force_Imbalance = r_f;
-    sol.i_Eq_Max_Force_Node = i;
-  }
+  Raise_Maxima(r_m, r_f, i);
 
   // The end of this segment is the start of the next.
   sol.Eq_Moment_Diff = d;

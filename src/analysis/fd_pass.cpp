@@ -21,9 +21,21 @@ namespace {
 constexpr int kCoefRoom = 576;
 
 struct Recursion {
-  // y(i) = c(i) + a5(i) y(i-1) - a1(i) y(i-2), c = a3 + a4 (load and tip-shear parts).
-  std::array<double, kCoefRoom + 1> a1{}, a3{}, a4{}, a5{};
+  // y(i) = c(i) + a5(i) y(i-1) - a1(i) y(i-2), c = a3 + a4 (load and tip-shear
+  // parts). A stiff pile in soft soil has a1 and a5 within rounding of 1 and 2
+  // (the pile bends little against the soil), so the rows keep the departures
+  // alpha = 1 - a1 and beta = 2 - a5 instead and never form 1 - a1 or 2 - a5 by
+  // subtraction. Written as second differences the row is
+  //   y(i) - 2y(i-1) + y(i-2) = c(i) - beta(i) y(i-1) + alpha(i) y(i-2).
+  std::array<double, kCoefRoom + 1> alpha{}, beta{}, a3{}, a4{};
   double c(int i) const { return a3[i] + a4[i]; }
+  double a1(int i) const { return 1.0 - alpha[i]; }
+  double a5(int i) const { return 2.0 - beta[i]; }
+  // Second difference y(i) - 2y(i-1) + y(i-2) from y(i-1) and the difference
+  // e = y(i-1) - y(i-2).
+  double Second_Difference(int i, double y_prev, double e) const {
+    return c(i) - (beta[i] - alpha[i]) * y_prev - alpha[i] * e;
+  }
 };
 
 // Tip shear from the tip-shear curve at the tip deflection of the last pass,
@@ -73,124 +85,154 @@ void Eliminate_From_Tip(Recursion& r, int n, double h, double q, double vt) {
   const double h4 = h2 * h2;
   const double qh2 = q * h2;
 
+  // The bending terms of every row sum to zero (a straight pile does not bend),
+  // so each denominator is an EI term plus the soil and thrust terms and each
+  // departure alpha, beta is a sum of the small terms alone.
   double d = k[n] * h4 + R[n] + R[n - 1] - 2.0 * qh2;
-  r.a1[n] = (R[n] + R[n - 1]) / d;
-  r.a5[n] = 2.0 * (R[n] + R[n - 1] - qh2) / d;
+  r.alpha[n] = (k[n] * h4 - 2.0 * qh2) / d;
+  r.beta[n] = 2.0 * (k[n] * h4 - qh2) / d;
   r.a3[n] = w[n] * h4 / d;
   r.a4[n] = -2.0 * vt * h3 / d;
 
   const double b = 2.0 * R[n - 1] - qh2;
-  d = 4.0 * R[n - 1] + R[n - 2] + k[n - 1] * h4 - 2.0 * qh2 - r.a5[n] * b;
-  r.a1[n - 1] = R[n - 2] / d;
-  r.a5[n - 1] = (2.0 * (R[n - 1] * (1.0 - r.a1[n]) + R[n - 2]) - (1.0 - r.a1[n]) * qh2) / d;
+  const double kh4 = k[n - 1] * h4;
+  d = R[n - 2] + kh4 + r.beta[n] * b;
+  r.alpha[n - 1] = (kh4 + r.beta[n] * b) / d;
+  r.beta[n - 1] = (2.0 * kh4 + (2.0 * r.beta[n] - r.alpha[n]) * b) / d;
   r.a3[n - 1] = (w[n - 1] * h4 + r.a3[n] * b) / d;
   r.a4[n - 1] = r.a4[n] * b / d;
 
   for (int m = n - 2; m >= 1; --m) {
     const double r_above = m == 1 ? R[1] : R[m - 1];
-    const double two_minus_a5_2 = 2.0 - r.a5[m + 2];
-    const double c = 2.0 * R[m] + two_minus_a5_2 * R[m + 1] - qh2;
-    d = (2.0 * R[m] - qh2) * (2.0 - r.a5[m + 1]) + k[m] * h4 + r_above +
-        (1.0 - r.a1[m + 2] - r.a5[m + 1] * two_minus_a5_2) * R[m + 1];
-    r.a1[m] = r_above / d;
-    r.a5[m] = (2.0 * (R[m] + r_above) - (1.0 - r.a1[m + 1]) * qh2 -
-               (2.0 * R[m] + two_minus_a5_2 * R[m + 1]) * r.a1[m + 1]) /
-              d;
+    const double c = 2.0 * R[m] + r.beta[m + 2] * R[m + 1] - qh2;
+    const double excess = (2.0 * R[m] - qh2) * r.beta[m + 1] + k[m] * h4 +
+                          (r.alpha[m + 2] - r.beta[m + 2] * (2.0 - r.beta[m + 1])) * R[m + 1];
+    d = r_above + excess;
+    r.alpha[m] = excess / d;
+    r.beta[m] = (2.0 * excess - c * r.alpha[m + 1] + r.beta[m + 2] * R[m + 1]) / d;
     r.a3[m] = (w[m] * h4 + r.a3[m + 1] * c - r.a3[m + 2] * R[m + 1]) / d;
     r.a4[m] = (r.a4[m + 1] * c - r.a4[m + 2] * R[m + 1]) / d;
   }
 }
 
-// Solves the head system of the current condition for y(2), y(1), y(0), y(-1).
-// False when the head system is singular (error recorded).
-bool Solve_Head(const Recursion& r, double h, double q) {
+// The head in differences: the deflection y(1), the first difference
+// e1 = y(1) - y(0) and the second differences u0, u1 (about nodes 0 and 1).
+// A stiff pile moves nearly as a straight line, so its deflections are large
+// and their second differences, which carry the moment and shear, are small;
+// the head system solves for the differences themselves so that they are not
+// lost in the rounding of the deflections.
+struct Head_Differences {
+  double y1 = 0.0, e1 = 0.0, u0 = 0.0, u1 = 0.0;
+};
+
+// Writes y(2), y(1), y(0), y(-1) and returns y(2) - y(1).
+double Set_Head_Deflections(const Head_Differences& hd) {
   auto& y = Pile_Nodes.YNode;
+  const double e2 = hd.e1 + hd.u1;
+  y[1] = hd.y1;
+  y[2] = hd.y1 + e2;
+  y[0] = hd.y1 - hd.e1;
+  y[-1] = y[0] - (hd.e1 - hd.u0);
+  return e2;
+}
+
+// Solves the head system of the current condition for y(2), y(1), y(0), y(-1)
+// and sets e2 to y(2) - y(1). False when the head system is singular (error
+// recorded). The rows are those of the deflections, y(3) .. y(-1), rewritten in
+// their differences:
+//   shear  y(3) - 2y(2) + 2y(0) - y(-1) + (Qh^2/R)(y(2) - y(0)) = 2Vh^3/R,
+//   node i y(i) - 2y(i-1) + y(i-2) = c(i) - beta(i) y(i-1) + alpha(i) y(i-2)
+//          for i = 3, 2, 1, and the condition of the head.
+bool Solve_Head(const Recursion& r, double h, double q, double& e2) {
   const auto& sol = Pile_Solution;
   const double r1 = Pile_Nodes.EINode[1];
   Head_Matrix a{};
   Head_Vector b{};
   Head_Vector x{};
+  Head_Differences hd;
+  auto gamma = [&r](int i) { return r.beta[i] - r.alpha[i]; };
   switch (sol.i_Type_BC) {
     case 1:
     case 2:
     case 3: {
-      // x = (y(3), y(2), y(1), y(0), y(-1)).
-      const double g = 2.0 - q * h * h / r1;
+      // x = (u2, u1, y1, e1, u0), u2 = y(3) - 2y(2) + y(1).
+      const double p = q * h * h / r1;
       a[1][1] = 1.0;
-      a[1][2] = -g;
-      a[1][4] = g;
+      a[1][2] = p;
+      a[1][4] = 2.0 * p;
       a[1][5] = -1.0;
       b[1] = 2.0 * sol.BC_Shear * h * h * h / r1;
       a[2][1] = 1.0;
-      a[2][2] = -r.a5[3];
-      a[2][3] = r.a1[3];
+      a[2][2] = r.beta[3];
+      a[2][3] = gamma(3);
+      a[2][4] = r.beta[3];
       b[2] = r.c(3);
       a[3][2] = 1.0;
-      a[3][3] = -r.a5[2];
-      a[3][4] = r.a1[2];
+      a[3][3] = gamma(2);
+      a[3][4] = r.alpha[2];
       b[3] = r.c(2);
       if (sol.i_Type_BC == 1) {
         a[4][2] = 1.0;
-        a[4][3] = -2.0;
-        a[4][4] = 1.0;
         b[4] = sol.BC_Moment * h * h / r1;
       } else if (sol.i_Type_BC == 2) {
         a[4][2] = 1.0;
-        a[4][4] = -1.0;
+        a[4][4] = 2.0;
         b[4] = 2.0 * h * sol.BC_Slope;
       } else {
         // Head moment = rotational stiffness x head slope.
         const double e = h * sol.BC_RotStiffness / (2.0 * r1);
         a[4][2] = 1.0 - e;
-        a[4][3] = -2.0;
-        a[4][4] = 1.0 + e;
+        a[4][4] = -2.0 * e;
       }
-      a[5][3] = 1.0;
-      a[5][4] = -r.a5[1];
-      a[5][5] = r.a1[1];
+      a[5][3] = gamma(1);
+      a[5][4] = r.alpha[1] - gamma(1);
+      a[5][5] = r.a1(1);
       b[5] = r.c(1);
       if (!Solve_Head_System_Gauss(a, b, x, 5)) return false;
-      y[2] = x[2];
-      y[1] = x[3];
-      y[0] = x[4];
-      y[-1] = x[5];
-      return true;
+      hd.u1 = x[2];
+      hd.y1 = x[3];
+      hd.e1 = x[4];
+      hd.u0 = x[5];
+      break;
     }
     case 4: {
-      // x = (y(2), y(1), y(0), y(-1)); the imposed deflection is the head's own.
+      // x = (u1, y1, e1, u0); the imposed deflection is the head's own.
       a[1][1] = 1.0;
-      a[1][2] = -2.0;
-      a[1][3] = 1.0;
       b[1] = sol.BC_Moment * h * h / r1;
       a[2][2] = 1.0;
       b[2] = sol.BC_Deflection;
       a[3][1] = 1.0;
-      a[3][2] = -r.a5[2];
-      a[3][3] = r.a1[2];
+      a[3][2] = gamma(2);
+      a[3][3] = r.alpha[2];
       b[3] = r.c(2);
-      a[4][2] = 1.0;
-      a[4][3] = -r.a5[1];
-      a[4][4] = r.a1[1];
+      a[4][2] = gamma(1);
+      a[4][3] = r.alpha[1] - gamma(1);
+      a[4][4] = r.a1(1);
       b[4] = r.c(1);
       if (!Solve_Head_System_Gauss(a, b, x, 4)) return false;
-      y[2] = x[1];
-      y[1] = x[2];
-      y[0] = x[3];
-      y[-1] = x[4];
-      return true;
+      hd.u1 = x[1];
+      hd.y1 = x[2];
+      hd.e1 = x[3];
+      hd.u0 = x[4];
+      break;
     }
     case 5: {
-      // The head follows the soil movement at the head.
+      // The head follows the soil movement at the head; y(2) - y(0) = 2hS.
       const double s2h = 2.0 * h * sol.BC_Slope;
-      y[1] = sol.BC_Deflection + Pile_Nodes.YSoilNode[1];
-      y[2] = (r.c(2) + r.a5[2] * y[1] + r.a1[2] * s2h) / (1.0 + r.a1[2]);
-      y[0] = y[2] - s2h;
-      y[-1] = (r.c(1) + r.a5[1] * y[0] - y[1]) / r.a1[1];
+      hd.y1 = sol.BC_Deflection + Pile_Nodes.YSoilNode[1];
+      hd.e1 = (s2h - r.c(2) + gamma(2) * hd.y1) / (1.0 + r.a1(2));
+      hd.u1 = s2h - 2.0 * hd.e1;
+      hd.u0 = (r.c(1) - gamma(1) * hd.y1 - (r.alpha[1] - gamma(1)) * hd.e1) / r.a1(1);
+      break;
+    }
+    default: {
+      const auto& y = Pile_Nodes.YNode;
+      e2 = y[2] - y[1];
       return true;
     }
-    default:
-      return true;
   }
+  e2 = Set_Head_Deflections(hd);
+  return true;
 }
 
 // A change of deflection that is not a number makes dYmax not a number, so that
@@ -287,7 +329,8 @@ void Solve_FD_Pass(int iteration) {
   Eliminate_From_Tip(r, n, h, q, sol.TipShear);
 
   const double old_y[5] = {0.0, y[-1], y[0], y[1], y[2]};
-  if (!Solve_Head(r, h, q)) {
+  double e = 0.0;  // y(i-1) - y(i-2), carried unrounded down the pile
+  if (!Solve_Head(r, h, q, e)) {
     y[-1] = old_y[1];
     y[0] = old_y[2];
     y[1] = old_y[3];
@@ -300,7 +343,8 @@ void Solve_FD_Pass(int iteration) {
   Track_Change(std::fabs(old_y[3] - y[1]), 2);
   Track_Change(std::fabs(old_y[4] - y[2]), 2);
   for (int i = 3; i <= n; ++i) {
-    const double updated = r.c(i) + r.a5[i] * y[i - 1] - r.a1[i] * y[i - 2];
+    e += r.Second_Difference(i, y[i - 1], e);
+    const double updated = y[i - 1] + e;
     Track_Change(std::fabs(y[i] - updated), i);
     y[i] = updated;
   }

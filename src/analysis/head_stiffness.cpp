@@ -30,17 +30,6 @@ namespace {
 // replaced by a small load of its kind (10 lb, 1 in-lb in US units).
 constexpr double kNegligibleLoad = 1.0e-7;
 
-bool Method_Valid() {
-  const int method = Kmatrix_Control.i_KM_Method;
-  if (method >= 0 && method <= 2) return true;
-  Report_Input_Error(36,
-                     "The pile-head stiffness method is " + Fmt_I(method, 0) +
-                         "; it must be 0 (loads of load case 1), 1 (displacements of load case 1) or 2 "
-                         "(input deflection and rotation).",
-                     "Correct the first line of FOUNDATION STIFFNESS.");
-  return false;
-}
-
 // Step j of m towards the target: logarithmic spacing from target / m, or
 // arithmetic as running sums of target / m (any distribution but 0).
 void Spaced_Values(double target, int m, std::array<double, kMaxControlSteps + 1>& out) {
@@ -146,7 +135,6 @@ void Run_Pile_Head_Stiffness_Analysis() {
   if (Run_Options.b_ComputeKmatrix == 0) return;
   auto& steps = Head_Stiffness_Steps;
   steps = Head_Stiffness_Steps_Table{};
-  if (!Method_Valid()) return;
   Borrowed_Run_State borrowed;
   Use_Common_Distributed_Loads();
   const int m = std::clamp(Kmatrix_Control.i_Num_KM_Points, 0, kMaxControlSteps);

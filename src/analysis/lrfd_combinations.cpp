@@ -47,12 +47,9 @@ constexpr double kBatterThreshold = 1e-6;  // radians
 
 bool US() { return Run_Options.IUNITS == i_Units_USCS; }
 
-// The combination's name as a 256-character field.
-std::string Name256(int i) {
-  std::string s = LRFD_Data.LRFD_Combo_Name[i].substr(0, 256);
-  s.resize(256, ' ');
-  return s;
-}
+// The combination's name as given (at most 256 characters), without the blanks
+// that pad it: it always ends its line.
+std::string Name256(int i) { return Trimmed(LRFD_Data.LRFD_Combo_Name[i].substr(0, 256)); }
 
 int Load_Count() {
   const int n = LRFD_Data.i_Num_LRFD_Loads;

@@ -44,8 +44,8 @@ std::string Length_Label() { return Trimmed_Both(Unit_Labels.UnitLblLen); }
 // moment; elastic, elastic-plastic, input-curve and micropile sections do not.
 bool Top_Section_Has_Capacity() { return Pile_Sections.Section[1].i_Section_Type < i_Sec_Elastic; }
 
-// Two trials at least (the thrust steps divide by K - 1) and a defined head
-// condition.
+// Two trials at least (the thrust steps divide by K - 1): the input reader
+// checks the count it reads, this catches a run without buckling data.
 bool Buckling_Controls_Valid() {
   const auto& bk = Buckling_Control;
   if (bk.i_Num_BK_Loads < 2) {
@@ -53,14 +53,6 @@ bool Buckling_Controls_Valid() {
                        "The number of axial loads of the pile buckling analysis is " + Fmt_I(bk.i_Num_BK_Loads, 0) +
                            "; at least 2 are needed, from zero to the maximum compression load.",
                        "Give 2 to 101 axial loads in PILE BUCKLING ANALYSIS DATA.");
-    return false;
-  }
-  if (bk.i_BK_Head_Cond < 0 || bk.i_BK_Head_Cond > 2) {
-    Report_Input_Error(36,
-                       "The pile-head condition of the pile buckling analysis is " + Fmt_I(bk.i_BK_Head_Cond, 0) +
-                           "; it must be 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational "
-                           "stiffness).",
-                       "Correct the first line of PILE BUCKLING ANALYSIS DATA.");
     return false;
   }
   return true;
@@ -255,7 +247,8 @@ Fit Fit_Hyperbola(int count) {
   f.a = a;
   f.b = r_mean - a * x_mean;
   if (!std::isfinite(f.b)) f.b = 1.0;
-  f.capacity = 1.0 / a;
+  // A flat line (a = 0) gives no buckling load at all.
+  f.capacity = a != 0.0 ? 1.0 / a : 0.0;
   const double r2 = (sxr * sxr) / (sxx * srr);
   f.r_squared = std::isfinite(r2) ? r2 : 0.0;
   return f;
@@ -296,8 +289,10 @@ void Write_Fit_And_Capacity(double p_max, int count) {
   Echo_Value_Line("Maximum axial thrust from analysis", peak, force);
 
   // The fit limits the capacity only when it found a positive buckling load;
-  // without one (too few points, or a head deflection that does not grow
-  // faster than the thrust) the thrusts reached are all that is known.
+  // without one (fewer than three trials, or a head deflection that does not
+  // grow faster than the thrust, as when the thrust closes the cracks of a
+  // concrete pile) the capacity is the lower of Pmax and the peak thrust
+  // reached.
   double capacity = p_max;
   if (f.fitted && f.capacity > 0.0 && f.capacity <= p_max) capacity = f.capacity;
   if (peak < p_max) capacity = peak;

@@ -27,27 +27,6 @@ namespace {
 constexpr int kFreeHead = 4;   // deflection and moment, the moment held at 0
 constexpr int kFixedHead = 5;  // deflection and slope, the slope held at 0
 
-// Head-condition option and deflection spacing must name a defined choice: the
-// steps are built from them.
-bool Pushover_Controls_Valid() {
-  const auto& po = Pushover_Control;
-  if (po.i_PO_BC_Type < 0 || po.i_PO_BC_Type > 2) {
-    Report_Input_Error(36,
-                       "The pile-head condition of the pushover analysis is " + Fmt_I(po.i_PO_BC_Type, 0) +
-                           "; it must be 0 (free head), 1 (fixed head) or 2 (both).",
-                       "Correct the first line of PILE PUSHOVER ANALYSIS DATA.");
-    return false;
-  }
-  if (po.i_PO_Distribution < 0 || po.i_PO_Distribution > 2) {
-    Report_Input_Error(36,
-                       "The deflection spacing of the pushover analysis is " + Fmt_I(po.i_PO_Distribution, 0) +
-                           "; it must be 0 (logarithmic), 1 (arithmetic) or 2 (user-defined).",
-                       "Correct the second line of PILE PUSHOVER ANALYSIS DATA.");
-    return false;
-  }
-  return true;
-}
-
 // Imposed deflection of step j of n. The logarithmic spacing crowds the steps
 // towards the largest deflection; one step is the smallest deflection.
 double Step_Deflection(int j, int n) {
@@ -147,7 +126,6 @@ void Record_Step(int k) {
 
 void Run_Pushover_Analysis() {
   if (Run_Options.b_ComputePushover == 0) return;
-  if (!Pushover_Controls_Valid()) return;
   Borrowed_Run_State borrowed;
   Use_Common_Distributed_Loads();
   auto& res = Pushover_Results;

@@ -49,8 +49,31 @@ void Message_Block(std::initializer_list<std::string_view> lines) {
   for (auto l : lines) Message_File().Write_Line(l);
 }
 
+bool Is_Directory(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::is_directory(name, ec);
+}
+
+// Runtime error 60 for a file of the run that cannot be used: to the console,
+// and as a block to the report and the runtime message file (their fallback
+// files while they are not open).
+void File_Open_Error(const std::string& what, const std::string& name) {
+  const std::string problem = "The " + what + " " + name +
+                              (Is_Directory(name) ? " is a directory, not a file." : " could not be opened.");
+  std::cerr << "**** Runtime Error No. 60 ****\n\n" << problem << '\n';
+  Report_Runtime_Error(60, problem,
+                       "Check that the file exists, that its folder exists and that it may be "
+                       "read or written, then run the analysis again.");
+}
+
 // Step 2: the file-name handoff. False when the run must go to the common end.
 bool Read_Names_File() {
+  // A directory opens for reading on some systems and reads as empty, which
+  // would leave the names of an earlier call in place.
+  if (Is_Directory("NAMES.DAT")) {
+    File_Open_Error("file-name handoff file", "NAMES.DAT");
+    return false;
+  }
   FILE* fp = std::fopen("NAMES.DAT", "rb");
   if (fp == nullptr) {
     Message_Block({"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."});
@@ -106,14 +129,6 @@ bool Read_Names_File() {
     }
   }
   return true;
-}
-
-void File_Open_Error(const std::string& what, const std::string& name) {
-  std::string problem = "The " + what + " " + name + " could not be opened.";
-  std::cerr << "**** Runtime Error No. 60 ****\n\n" << problem << '\n';
-  Report_Runtime_Error(60, problem,
-                       "Check that the file exists, that its folder exists and that it may be "
-                       "read or written, then run the analysis again.");
 }
 
 // Step 3: the four files. False when one cannot be opened.
@@ -208,18 +223,28 @@ std::string Elapsed_Text(double seconds) {
   return b == std::string::npos ? s : s.substr(b);
 }
 
-// Step 9: the common end of every run.
+// An end line between empty lines, to the runtime message file and then the report.
+void Write_End_Line(const std::string& text) {
+  for (Out_File* f : {&Message_File(), &Report_File()}) {
+    f->Blank_Lines(1);
+    f->Write_Line(text);
+    f->Blank_Lines(1);
+  }
+}
+
+// The end line of an error number (none for an internal error).
+void Error_End_Lines(int e) {
+  if (e >= 100 && e <= 199) Write_End_Line("The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".");
+  if (e >= 200 && e <= 299) Write_End_Line("The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".");
+}
+
+// Step 9: the common end of every run. An output file that could not be
+// written makes the run end on runtime error 60, never normally.
 void Common_End() {
+  Flush_Output_Files();
+  Report_Write_Failures();
   const int e = Run_State.i_Error_Number;
-  auto both = [](const std::string& text) {
-    for (Out_File* f : {&Message_File(), &Report_File()}) {
-      f->Blank_Lines(1);
-      f->Write_Line(text);
-      f->Blank_Lines(1);
-    }
-  };
-  if (e >= 100 && e <= 199) both("The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".");
-  if (e >= 200 && e <= 299) both("The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".");
+  Error_End_Lines(e);
   if (Run_State.i_Warning_Last_Count > 0) {
     Message_File().Blank_Lines(2);
     Message_File().Write_Line(
@@ -227,7 +252,7 @@ void Common_End() {
     Message_File().Blank_Lines(2);
     Write_Warning_Summary();
   }
-  if (e == 0) both("The analysis ended normally. ");
+  if (e == 0) Write_End_Line("The analysis ended normally. ");
   const double now = Wall_Clock_Seconds();
   const double t1 = Run_State.SectionAnalysisEndTime > 0.0 ? Run_State.SectionAnalysisEndTime - Run_State.StartTime : 0.0;
   Message_File().Write_Line("Runtime in moment-curvature computations = " + Elapsed_Text(t1) + " seconds");
@@ -235,6 +260,12 @@ void Common_End() {
                             " seconds");
   Close_Input_File();
   Close_Output_Files();
+  // A failure that showed only when the files were closed: its block and end
+  // line go to the fallback files.
+  if (Report_Write_Failures()) {
+    Error_End_Lines(Run_State.i_Error_Number);
+    Close_Output_Files();
+  }
 }
 
 int32_t Result_Status(bool summary_ran) {
@@ -268,6 +299,7 @@ int32_t Run_LGO(int32_t /*a: no effect on the run*/, int32_t b) {
   Run_State.StartTime = start;
   Run_State.DecimalSeparator = b == 2 ? "COMMA" : "POINT";
   Run_State.Release_Tag = kReleaseTag;
+  Start_Output_Files();
 
   Run_Steps();
   return End_Run();

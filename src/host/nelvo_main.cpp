@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
     names << input << '\n' << report << '\n' << plot << '\n' << messages << '\n';
     std::ofstream mei("M_vs_EI_report_names.txt", std::ios::trunc);
     for (int k = 1; k <= kMomentCurvatureNames; ++k) mei << stem.string() << "_MEI_" << k << ".txt\n";
+    // Closing writes out the buffer: a full disk shows only here.
+    names.close();
+    mei.close();
     if (!names || !mei) {
       std::cerr << "nelvo: cannot write NAMES.DAT or M_vs_EI_report_names.txt in the current directory\n";
       return kExitUsage;

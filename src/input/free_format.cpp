@@ -9,6 +9,7 @@
 
 #include "report_io/errors.h"
 #include "input/input_file.h"
+#include "report_io/files.h"
 #include "report_io/format.h"
 
 namespace nelvo {
@@ -67,6 +68,10 @@ constexpr std::string_view kIntegerSolution =
     "Write this value as a whole number without a decimal point or exponent, for example 12.";
 constexpr std::string_view kRealSolution =
     "Write this value as a number in decimal or exponent notation, for example 12.5 or 1.25E+01.";
+
+// No input quantity comes near this magnitude; beyond it products and squares
+// of input values overflow to infinity.
+constexpr double kLargestMagnitude = 1.0e30;
 
 }  // namespace
 
@@ -163,6 +168,17 @@ bool Free_Format_Read::Next(double& value) {
     failed_ = true;
     return false;
   }
+  if (std::fabs(v) >= kLargestMagnitude) {
+    const std::string limit = Block_Number(kLargestMagnitude);
+    Report_Input_Error(36,
+                       "Value " + Fmt_I(values_taken_, 0) + " on " + Place(where_, Input_Line_Number()) + ", \"" +
+                           Printable_Text(t, 40) + "\", has a magnitude of " + limit +
+                           " or more; every real of the input data must lie between -" + limit + " and " + limit +
+                           ".",
+                       "Correct this value; check its unit and its exponent.");
+    failed_ = true;
+    return false;
+  }
   value = v;
   return true;
 }
@@ -191,13 +207,47 @@ bool Line_Is(std::string_view line, std::string_view keyword) {
 }
 
 bool Check_Count(Read_Where where, int count, int room, std::string_view what) {
-  if (count <= room) return true;
   const int line = Input_Line_Number();
+  if (count < 0) {
+    Report_Input_Error(26,
+                       "The " + std::string(what) + " on " + Place(where, line) + " is " + Fmt_I(count, 0) +
+                           "; a count cannot be negative.",
+                       "Give the " + std::string(what) + " as 0 or a positive whole number.");
+    return false;
+  }
+  if (count <= room) return true;
   Report_Input_Error(32,
                      "The " + std::string(what) + " on " + Place(where, line) + " is " + Fmt_I(count, 0) +
                          "; the program has room for at most " + Fmt_I(room, 0) + ".",
                      "Reduce the " + std::string(what) + " to " + Fmt_I(room, 0) + " or less.");
   return false;
+}
+
+std::string Block_Number(double value) {
+  const char decimal = Report_File().Decimal();
+  const double a = std::fabs(value);
+  if (a == 0.0) return "0";
+  if (a < 1.0e-3 || a >= 1.0e7) return Trimmed_Both(Fmt_ES(value, 16, 6, decimal));
+  std::string s = Trimmed_Both(Fmt_F(value, 0, 6, decimal));
+  s.erase(s.find_last_not_of('0') + 1);
+  if (!s.empty() && s.back() == decimal) s.pop_back();
+  return s;
+}
+
+void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, std::string_view value,
+                               std::string_view range) {
+  Report_Input_Error(36,
+                     "The " + std::string(field) + " on " + Place(where, Input_Line_Number()) + " is " +
+                         std::string(value) + "; it must be " + std::string(range) + ".",
+                     "Correct the " + std::string(field) + ".");
+}
+
+void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, double value, std::string_view range) {
+  Report_Value_Out_Of_Range(where, field, Block_Number(value), range);
+}
+
+void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, int value, std::string_view range) {
+  Report_Value_Out_Of_Range(where, field, Fmt_I(value, 0), range);
 }
 
 }  // namespace nelvo

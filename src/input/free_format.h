@@ -2,8 +2,10 @@
 // whole-line text reads and the exact keyword match that every section reader
 // uses, with the engine's own input errors for what cannot be read:
 //   24  end of file inside a read (or before "END"),
-//   26  a value that cannot be read as the number asked for,
-//   32  a count beyond the room of its table.
+//   26  a value that cannot be read as the number asked for, or a negative count,
+//   32  a count beyond the room of its table,
+//   36  a real of magnitude 1.0E+30 or more (no quantity of the engine comes
+//       near it; its products and squares would overflow).
 // Each error block names the line number, the section and the offending token.
 //
 // A read starts on a new line and takes the values it asks for from the front
@@ -66,9 +68,22 @@ bool Read_Text_Line(Read_Where where, std::string& line);
 // nothing but blanks.
 bool Line_Is(std::string_view line, std::string_view keyword);
 
-// Input error 32 when count > room ("number of load cases", 100). The count is
-// checked before anything is stored. True when the count fits.
+// Input error 26 when count < 0, 32 when count > room ("number of load cases",
+// 100). The count is checked before anything is stored. True when it fits.
 bool Check_Count(Read_Where where, int count, int room, std::string_view what);
+
+// Input error 36 for a value read on the current line that lies outside its
+// range: the block names the field, the line, the value and the range
+// ("0 to 90", "greater than 0").
+void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, std::string_view value,
+                               std::string_view range);
+void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, double value, std::string_view range);
+void Report_Value_Out_Of_Range(Read_Where where, std::string_view field, int value, std::string_view range);
+
+// A real as the error blocks quote it, with the decimal character of the
+// report (a decimal comma in comma runs): up to six decimals without trailing
+// zeros ("56.25", "-1000000") from 0.001 to 1E+07, else "1.000000E+30".
+std::string Block_Number(double value);
 
 // Input error 24 for a read that met the end of the file (used by the
 // dispatcher for a file without "END").

@@ -1,6 +1,8 @@
 // Line reader of the input data file.
 #include "input/input_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace nelvo {
@@ -20,6 +22,9 @@ bool Open_Input_File(const std::string& path) {
   state().fp = std::fopen(path.c_str(), "rb");
   state().line_number = 0;
   state().last_line.clear();
+  // A directory opens for reading here but has no lines: it is no input file.
+  struct stat st {};
+  if (state().fp != nullptr && fstat(fileno(state().fp), &st) == 0 && S_ISDIR(st.st_mode)) Close_Input_File();
   return state().fp != nullptr;
 }
 

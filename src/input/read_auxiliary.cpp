@@ -24,13 +24,22 @@ namespace {
 
 // The stiffness, pushover and buckling analyses hold at most 101 points or
 // loads: the report line of the count is followed by input error 32, since the
-// analyses cannot run with more.
+// analyses cannot run with more. A negative count is input error 26.
 bool Check_Step_Count(std::string_view section, std::string_view what, int n, const std::string& problem) {
-  if (n <= kMaxControlSteps) return true;
-  Report_File().Write_Line("**** INPUT ERROR ****");
-  Report_File().Blank_Lines(1);
-  Report_File().Write_Line(problem);
+  if (n > kMaxControlSteps) {
+    Report_File().Write_Line("**** INPUT ERROR ****");
+    Report_File().Blank_Lines(1);
+    Report_File().Write_Line(problem);
+  }
   return Check_Count({section, what}, n, kMaxControlSteps, what);
+}
+
+// A control code of the stiffness, pushover or buckling data that selects no
+// defined choice: input error 36 where it is read, before any analysis runs.
+bool Check_Code(std::string_view section, std::string_view what, int code, int last, std::string_view choices) {
+  if (code >= 0 && code <= last) return true;
+  Report_Value_Out_Of_Range({section, what}, what, code, choices);
+  return false;
 }
 
 // One soil-movement profile c: count line (2..100), then item, depth (ft / m),
@@ -112,6 +121,12 @@ void Read_Group_Effect_Factors() {
     int item = 0;
     double depth = 0.0, pm = 0.0, ym = 0.0;
     if (!Read_Values({kSection, "p-y modifier line"}, item, depth, pm, ym)) return;
+    // The p-y models divide the deflection by the y-multiplier.
+    if (!(ym > 0.0)) {
+      Report_Value_Out_Of_Range({kSection, "p-y modifier line"}, "y-multiplier of point " + Fmt_I(i, 0), ym,
+                                "greater than 0");
+      return;
+    }
     PY_Modifiers.PYMod_Depth[i] = depth;
     PY_Modifiers.PYMod_PMult[i] = pm;
     PY_Modifiers.PYMod_YMult[i] = ym;
@@ -185,6 +200,9 @@ void Read_Foundation_Stiffness() {
   Kmatrix_Control_Table& k = Kmatrix_Control;
   int method = 0, points = 0, distribution = 0;
   if (!Read_Values({kSection, "stiffness matrix method"}, method)) return;
+  if (!Check_Code(kSection, "stiffness matrix method", method, 2,
+                  "0 (loads of load case 1), 1 (displacements of load case 1) or 2 (input deflection and rotation)"))
+    return;
   k.i_KM_Method = method;
   if (!Read_Values({kSection, "number of stiffness matrix points"}, points)) return;
   if (!Check_Step_Count(kSection, "number of stiffness matrix points", points,
@@ -197,7 +215,18 @@ void Read_Foundation_Stiffness() {
   if (method == 2) {
     double defl = 0.0, rot = 0.0;
     if (!Read_Values({kSection, "maximum pile-head deflection"}, defl)) return;
+    // The stiffnesses divide the head forces by these displacements.
+    if (defl == 0.0) {
+      Report_Value_Out_Of_Range({kSection, "maximum pile-head deflection"}, "maximum pile-head deflection", defl,
+                                "other than 0");
+      return;
+    }
     if (!Read_Values({kSection, "maximum pile-head rotation"}, rot)) return;
+    if (rot == 0.0) {
+      Report_Value_Out_Of_Range({kSection, "maximum pile-head rotation"}, "maximum pile-head rotation", rot,
+                                "other than 0");
+      return;
+    }
     k.KM_Max_Deflection = defl;
     k.KM_Max_Rotation = rot;
   }
@@ -216,8 +245,12 @@ void Read_Pushover_Data() {
   Pushover_Control_Table& p = Pushover_Control;
   int bc = 0, distribution = 0, steps = 0;
   if (!Read_Values({kSection, "pushover head condition"}, bc)) return;
+  if (!Check_Code(kSection, "pushover head condition", bc, 2, "0 (free head), 1 (fixed head) or 2 (both)")) return;
   p.i_PO_BC_Type = bc;
   if (!Read_Values({kSection, "pushover distribution"}, distribution)) return;
+  if (!Check_Code(kSection, "pushover distribution", distribution, 2,
+                  "0 (logarithmic), 1 (arithmetic) or 2 (user-defined displacements)"))
+    return;
   p.i_PO_Distribution = distribution;
   if (!Read_Values({kSection, "number of pushover points"}, steps)) return;
   if (!Check_Step_Count(kSection, "number of pushover points", steps,
@@ -253,12 +286,21 @@ void Read_Buckling_Data() {
   Buckling_Control_Table& b = Buckling_Control;
   int cond = 0, loads = 0;
   if (!Read_Values({kSection, "buckling head condition"}, cond)) return;
+  if (!Check_Code(kSection, "buckling head condition", cond, 2,
+                  "0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational stiffness)"))
+    return;
   b.i_BK_Head_Cond = cond;
   if (!Read_Values({kSection, "number of buckling axial loads"}, loads)) return;
   if (!Check_Step_Count(kSection, "number of buckling axial loads", loads,
                         "Problem:  The number of pile buckling steps = " + Fmt_I(loads, 0) +
                             " and exceeds the maximum of " + Fmt_I(kMaxControlSteps, 0)))
     return;
+  // The thrust steps run from zero to the maximum compression load.
+  if (loads < 2) {
+    Report_Value_Out_Of_Range({kSection, "number of buckling axial loads"}, "number of buckling axial loads", loads,
+                              "2 to 101");
+    return;
+  }
   b.i_Num_BK_Loads = loads;
   double v[5] = {};
   constexpr std::string_view kWhat[5] = {"buckling pile-head shear", "buckling pile-head moment",

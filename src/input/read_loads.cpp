@@ -29,8 +29,8 @@ void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
 }
 
 // One distributed-load profile c of LOADING: a count line, then one line per
-// point: item, depth (ft / m), intensity (lb/in / kN/m). A count of 0 or less
-// reads no point; the caller says what it clears then.
+// point: item, depth (ft / m), intensity (lb/in / kN/m). A count of 0 reads no
+// point; the caller says what it clears then.
 bool Read_Distributed_Load_Profile(int c) {
   constexpr std::string_view kSection = "LOADING";
   int m = 0;
@@ -102,6 +102,14 @@ void Read_Loading() {
     int item = 0, type = 0, flag = 0;
     double v1 = 0.0, v2 = 0.0, axial = 0.0;
     if (!Read_Values({kSection, "load case line"}, item, type, v1, v2, axial, flag)) return;
+    // Any other type would leave the case without a pile-head condition.
+    if (type < 1 || type > 5) {
+      Report_Value_Out_Of_Range({kSection, "load case line"}, "pile-head condition type of load case " + Fmt_I(j, 0),
+                                type,
+                                "1 (shear and moment), 2 (shear and slope), 3 (shear and rotational stiffness), "
+                                "4 (deflection and moment) or 5 (deflection and slope)");
+      return;
+    }
     Load_Cases.i_LC_Type[j] = type;
     Load_Cases.LC_Value1[j] = v1;
     Load_Cases.LC_Value2[j] = v2;
@@ -120,7 +128,7 @@ void Read_Loading() {
 }
 
 // AXIAL THRUST LOADS (bending-properties-only runs):
-//   number of thrusts n (<= 100); below 1 keeps one thrust, that of case 1
+//   number of thrusts n (0..100); 0 keeps one thrust, that of case 1
 //   n lines: item, axial thrust (lb / kN), stored ascending in LC_Axial
 void Read_Axial_Thrust_Loads() {
   constexpr std::string_view kSection = "AXIAL THRUST LOADS";

@@ -22,6 +22,24 @@ namespace {
 constexpr std::string_view kSection = "OPTIONS";
 constexpr int kTrue = -1;
 constexpr int kFalse = 0;
+constexpr double kMetresPerInch = 0.0254;
+
+// The tolerance and the deflection limit given in the OPTIONS section being
+// read: lengths in the unit system of the input, whatever line order.
+bool tolerance_given = false;
+bool deflection_limit_given = false;
+
+// The kept lengths follow the unit system of the input: a length this input
+// did not give is the kept one, converted when the unit system changed.
+void Settle_Length_Options() {
+  Run_Options_Table& o = Run_Options;
+  if (o.i_Length_Option_Units != o.IUNITS) {
+    const double factor = o.IUNITS == i_Units_SI ? kMetresPerInch : 1.0 / kMetresPerInch;
+    if (!tolerance_given) o.ConvergenceTolerance *= factor;
+    if (!deflection_limit_given) o.MaxDeflectionLimit *= factor;
+  }
+  o.i_Length_Option_Units = o.IUNITS;
+}
 
 void Write_Messages_Then_Report(std::initializer_list<std::string_view> lines) {
   for (auto l : lines) Message_File().Write_Line(l);
@@ -82,6 +100,7 @@ void Option_Deflection_Limit() {
     return;
   }
   Run_Options.MaxDeflectionLimit = x;
+  deflection_limit_given = true;
 }
 
 void Tolerance_Error(int n, std::string_view problem, std::string_view advice) {
@@ -120,6 +139,7 @@ void Option_Convergence_Tolerance() {
     }
   }
   Run_Options.ConvergenceTolerance = x;
+  tolerance_given = true;
 }
 
 void Option_Cyclic() {
@@ -205,6 +225,12 @@ constexpr Option_Entry kOptions[] = {
 }  // namespace
 
 void Read_Options() {
+  tolerance_given = false;
+  deflection_limit_given = false;
+  // However the section ends (END OPTIONS, an error, the end of the file).
+  struct Settle_On_Return {
+    ~Settle_On_Return() { Settle_Length_Options(); }
+  } settle;
   while (true) {
     std::string line;
     if (!Read_Text_Line({kSection, "an option line or END OPTIONS"}, line)) return;

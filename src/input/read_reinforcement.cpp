@@ -14,6 +14,7 @@
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "section/bar_layout.h"
+#include "section/materials.h"
 #include "section/strands.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -26,13 +27,16 @@ namespace {
 using namespace section_input;
 
 // An unrecognised concrete option line: the report gets the text and the line
-// block, the runtime message file the line block.
-void Report_Concrete_Option_Error(const char* text, const std::string& line) {
-  Out_File& r = Report_File();
-  r.Blank_Lines(1);
-  r.Write_Line(text);
-  Write_Line_Block(r, line);
-  Write_Line_Block(Message_File(), line);
+// block; the runtime message file the line block, preceded by the text when
+// `text_in_messages` (the stress-strain option).
+void Report_Concrete_Option_Error(const char* text, const std::string& line, bool text_in_messages) {
+  for (Out_File* f : {&Report_File(), &Message_File()}) {
+    if (f == &Report_File() || text_in_messages) {
+      f->Blank_Lines(1);
+      f->Write_Line(text);
+    }
+    Write_Line_Block(*f, line);
+  }
   Record_Error_Code(Input_Error_Code(99), 199);
 }
 
@@ -248,7 +252,15 @@ void Read_Concrete_Properties() {
   Pile_Section& s = Pile_Sections.Section[k];
   double fc = 0.0, aggregate = 0.0;
   if (!Read_Real("concrete strength", fc)) return;
-  if (!Require_Positive(k, "concrete compressive strength", fc)) return;
+  // Below the minimum the cracking strain of the concrete law is the root of a
+  // negative number.
+  const double fc_min = Minimum_Concrete_Strength();
+  if (!(fc >= fc_min)) {
+    Report_Value_Out_Of_Range({kSectionKeyword, "concrete strength"},
+                              "concrete compressive strength of section " + Fmt_I(k, 0), fc,
+                              Block_Number(fc_min) + (Si_Run() ? " kPa" : " psi") + " or more");
+    return;
+  }
   s.ConcreteStrength = fc;
   if (!Read_Real("maximum aggregate size", aggregate)) return;
   s.AggregateSize = Si_Run() ? aggregate / kMm : aggregate;
@@ -263,7 +275,8 @@ void Read_Concrete_Properties() {
     s.b_Override_Tensile_Strength = -1;
     s.ConcreteTensileStrength = ft;
   } else {
-    Report_Concrete_Option_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line);
+    Report_Concrete_Option_Error("INPUT ERROR - Unrecognized command for concrete tensile strength option", line,
+                                 false);
     return;
   }
 
@@ -287,7 +300,7 @@ void Read_Concrete_Properties() {
       }
     }
   } else {
-    Report_Concrete_Option_Error("INPUT ERROR - Unrecognized input for concrete stress-strain option", line);
+    Report_Concrete_Option_Error("INPUT ERROR - Unrecognized input for concrete stress-strain option", line, true);
   }
 }
 

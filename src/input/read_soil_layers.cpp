@@ -2,6 +2,7 @@
 // and bottom depth, and two parameter reads (top and bottom of the layer) with
 // the properties its p-y model needs, stored at profile points 2L-1 and 2L.
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -97,15 +98,93 @@ void Store_Item(Soil_Item item, int layer, int point, bool top, double x, int n)
   }
 }
 
+// The range of a property where its model would otherwise divide by zero, take
+// a root or logarithm of a negative number, or select nothing. Values the
+// models check themselves with errors of their own (cohesion, rock strength of
+// weak rock, RQD, k_rm, Poisson's ratio, the rock moduli) are left to them.
+struct Item_Range {
+  double low;
+  bool low_open;  // the value must lie above `low`, not at it
+  double high;    // infinite: no upper bound
+  bool high_open;
+  std::string_view text;
+};
+
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
+constexpr Item_Range kAtLeastZero = {0.0, false, kNoBound, false, "0 or more"};
+constexpr Item_Range kAboveZero = {0.0, true, kNoBound, false, "greater than 0"};
+
+const Item_Range* Range_Of(const Model_Reads& model, Soil_Item item) {
+  // At 90 degrees the wedge of the sand models has no angle (tan 0 divides).
+  static constexpr Item_Range kFriction = {0.0, false, 90.0, true, "at least 0 and less than 90 degrees"};
+  static constexpr Item_Range kGSI = {0.0, false, 100.0, false, "0 to 100"};
+  static constexpr Item_Range kRockType = {1.0, false, 71.0, false, "a rock type number from 1 to 71"};
+  static constexpr Item_Range kTestType = {1.0, false, 4.0, false, "1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT)"};
+  const bool mass_rock = model.code == "MassRock";
+  switch (item) {
+    // Massive rock divides by the mean unit weight above its depth.
+    case I::Gamma: return mass_rock ? &kAboveZero : &kAtLeastZero;
+    case I::Phi: return &kFriction;
+    case I::Eps50: return &kAtLeastZero;
+    // The initial modulus of weak rock has no default; a subgrade modulus of
+    // 0 asks for the model's default.
+    case I::K: return model.code == "WeakRock" ? &kAboveZero : &kAtLeastZero;
+    case I::Es_Elastic: return &kAtLeastZero;
+    case I::Sr: return &kAtLeastZero;
+    case I::SPT: return &kAtLeastZero;
+    case I::C: return model.code == "Vuggy LS" ? &kAboveZero : nullptr;
+    case I::Rock_Qu: return &kAboveZero;
+    case I::GSI: return &kGSI;
+    case I::Rock_Type: return &kRockType;
+    case I::Test_Type: return &kTestType;
+    default: return nullptr;
+  }
+}
+
+std::string_view Item_Name(const Model_Reads& model, Soil_Item item) {
+  switch (item) {
+    case I::Gamma: return "effective unit weight";
+    case I::C: return "uniaxial compressive strength";
+    case I::Phi: return "friction angle";
+    case I::Eps50: return "epsilon-50";
+    case I::K: return model.code == "WeakRock" ? "initial rock modulus Eir" : "subgrade modulus k";
+    case I::Es_Elastic: return "elastic subgrade modulus";
+    case I::Sr: return "residual shear strength";
+    case I::SPT: return "SPT blow count";
+    case I::Rock_Qu: return "uniaxial compressive strength";
+    case I::GSI: return "geological strength index";
+    case I::Rock_Type: return "rock type";
+    case I::Test_Type: return "field test type";
+    default: return "value";
+  }
+}
+
+bool In_Range(const Item_Range& r, double v) {
+  const bool above_low = r.low_open ? v > r.low : v >= r.low;
+  const bool below_high = r.high_open ? v < r.high : v <= r.high;
+  return above_low && below_high;
+}
+
 // One parameter read of a layer into profile point `point` (top or bottom).
+// Every value is checked against its range before anything is stored.
 bool Read_Parameters(const Model_Reads& model, int layer, int point, bool top) {
   const std::string what = std::string(top ? "top" : "bottom") + " parameters of layer " + Fmt_I(layer, 0);
   Free_Format_Read r({kSection, what});
   std::array<double, kMaxItems> x{};
   std::array<int, kMaxItems> n{};
   for (int i = 0; i < model.count; ++i) {
-    const bool ok = Is_Integer_Item(model.items[i]) ? r.Next(n[i]) : r.Next(x[i]);
+    const bool integer = Is_Integer_Item(model.items[i]);
+    const bool ok = integer ? r.Next(n[i]) : r.Next(x[i]);
     if (!ok) return false;
+    const Item_Range* range = Range_Of(model, model.items[i]);
+    if (range == nullptr || In_Range(*range, integer ? n[i] : x[i])) continue;
+    const std::string field = std::string(Item_Name(model, model.items[i])) + " of soil layer " +
+                              Fmt_I(layer, 0) + " (" + Trimmed(model.code) + ")";
+    if (integer)
+      Report_Value_Out_Of_Range({kSection, what}, field, n[i], range->text);
+    else
+      Report_Value_Out_Of_Range({kSection, what}, field, x[i], range->text);
+    return false;
   }
   for (int i = 0; i < model.count; ++i) Store_Item(model.items[i], layer, point, top, x[i], n[i]);
   return true;
@@ -118,8 +197,20 @@ bool Read_User_Curve(int layer, int k, bool top) {
   double gamma = 0.0;
   int npts = 0;
   if (!Read_Values({kSection, what}, gamma, npts)) return false;
+  if (!(gamma >= 0.0)) {
+    Report_Value_Out_Of_Range({kSection, what},
+                              "effective unit weight of soil layer " + Fmt_I(layer, 0) + " (User p-y)", gamma,
+                              kAtLeastZero.text);
+    return false;
+  }
   if (!Check_Count({kSection, what}, npts, kMaxUserPYPoints, "number of points of a user p-y curve"))
     return false;
+  // The initial modulus is the secant to the second point.
+  if (npts < 2) {
+    Report_Value_Out_Of_Range({kSection, what}, "number of points of the user p-y curve", npts,
+                              "2 to " + Fmt_I(kMaxUserPYPoints, 0));
+    return false;
+  }
   Soil_Layers_Table& s = Soil_Layers;
   s.UserPY_P[k][0] = top ? s.XLayerTop[layer] : s.XLayerBottom[layer];
   s.Soil_Gamma[k] = gamma;
@@ -128,6 +219,11 @@ bool Read_User_Curve(int layer, int k, bool top) {
   for (int j = 1; j <= npts; ++j) {
     double y = 0.0, p = 0.0;
     if (!Read_Values({kSection, point_what}, y, p)) return false;
+    if (j == 2 && !(y > 0.0)) {
+      Report_Value_Out_Of_Range({kSection, point_what}, "deflection y of point 2 of the user p-y curve", y,
+                                "greater than 0");
+      return false;
+    }
     s.UserPY_Y[k][j] = y;
     s.UserPY_P[k][j] = p;
   }
@@ -174,6 +270,16 @@ void Read_Soil_Layers() {
     if (!Read_Values({kSection, what}, model_index, top, bottom)) return;
     if (layer == 1 && top < 0.0 && bottom <= 0.0) {
       Report_Top_Layer_Error();
+      return;
+    }
+    // A layer reaches from the bottom of the layer above (its own top for
+    // layer 1) to its bottom; the models divide by that thickness.
+    const double upper = layer == 1 ? top : s.XLayerBottom[layer - 1];
+    if (!(bottom > top) || !(bottom > upper)) {
+      Report_Value_Out_Of_Range({kSection, what}, "bottom depth of soil layer " + Fmt_I(layer, 0), bottom,
+                                "below its top depth" +
+                                    std::string(layer == 1 ? "" : " and below the bottom of the layer above") +
+                                    " (a layer of zero thickness has no soil)");
       return;
     }
     // An index that names no model would read no parameters and leave the

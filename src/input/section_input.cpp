@@ -9,16 +9,6 @@
 
 namespace nelvo::section_input {
 
-namespace {
-
-std::string Value_Text(double v) {
-  std::string s = Fmt_ES(v, 16, 6);
-  size_t b = s.find_first_not_of(' ');
-  return b == std::string::npos ? s : s.substr(b);
-}
-
-}  // namespace
-
 bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
 
 void Progress(const char* text, int k) { Line(Message_File()).A(text).I(k, 0).end(); }
@@ -30,14 +20,6 @@ bool Read_Real(std::string_view what, double& value) { return Read_Values({kSect
 bool Read_Count(std::string_view what, int& count, int room) {
   int n = 0;
   if (!Read_Int(what, n)) return false;
-  if (n < 0) {
-    Report_Input_Error(26,
-                       "The " + std::string(what) + " on line " + Fmt_I(Input_Line_Number(), 0) +
-                           " of the input data file (section SECTIONS) is " + Fmt_I(n, 0) +
-                           "; a count cannot be negative.",
-                       "Give the " + std::string(what) + " as 0 or a positive whole number.");
-    return false;
-  }
   if (!Check_Count({kSectionKeyword, what}, n, room, what)) return false;
   count = n;
   return true;
@@ -54,7 +36,7 @@ void Report_Out_Of_Range(int k, std::string_view problem) {
 
 bool Require_Positive(int k, std::string_view what, double value) {
   if (value > 0.0) return true;
-  Report_Out_Of_Range(k, "the " + std::string(what) + " is " + Value_Text(value) + "; it must be greater than 0.");
+  Report_Out_Of_Range(k, "the " + std::string(what) + " is " + Block_Number(value) + "; it must be greater than 0.");
   return false;
 }
 

@@ -50,11 +50,9 @@ void Write_Messages_Then_Report(const std::vector<std::string>& lines) {
 
 void Echo_Title() {
   Write_Centered_Heading("Problem Title");
-  for (int k = 1; k <= kNumTitleLines; ++k) {
-    std::string text = Title_Lines[k].substr(0, kFileNameLength);
-    text.resize(kFileNameLength, ' ');
-    Report_File().Write_Line(text);
-  }
+  // The title is the user's text: written as given, without the blanks that
+  // pad it to the line length.
+  for (int k = 1; k <= kNumTitleLines; ++k) Report_File().Write_Line(Trimmed(Title_Lines[k].substr(0, kFileNameLength)));
   Report_File().Blank_Lines(2);
 }
 

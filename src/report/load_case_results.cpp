@@ -90,7 +90,7 @@ void Write_Heading(int k) {
     report.Blank_Lines(1);
     const std::string& name =
         (k >= 1 && k <= kMaxLRFDCombos) ? LRFD_Data.LRFD_Combo_Name[k] : std::string();
-    Line(report).A("Load Case No. ").I(k, 0).A(":  ").A(name).end();
+    Line(report).A("Load Case No. ").I(k, 0).A(":  ").A(Trimmed(name)).end();
     report.Blank_Lines(2);
   }
 }

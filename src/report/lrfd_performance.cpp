@@ -225,7 +225,8 @@ void Write_Verdict(bool no_check, double fraction, int w) {
   }
 }
 
-void Write_Value_Cell(int id, int k, int s, int w) {
+// `last`: the cell ends the row, so the combination name needs no padding.
+void Write_Value_Cell(int id, int k, int s, int w, bool last) {
   const auto& ev = LRFD_Evaluation;
   const bool elastic = Section(s).i_Section_Type == i_Sec_Elastic;
   const bool no_moment = ev.b_No_Moment_Capacity[k][s] != 0;
@@ -264,7 +265,11 @@ void Write_Value_Cell(int id, int k, int s, int w) {
       break;
     case 11: {
       std::string name = LRFD_Data.LRFD_Combo_Name[k].substr(0, 45);
-      name.resize(45, ' ');
+      // The user's text: padded only to keep a later column in place.
+      if (last)
+        name = Trimmed(name);
+      else
+        name.resize(45, ' ');
       r.Append(name);
       break;
     }
@@ -339,7 +344,7 @@ void Write_LRFD_Performance_Table() {
     for (int s = 1; s <= Section_Count(); ++s) {
       for (int c = 1; c <= columns; ++c) {
         if (c > 1) Write_Blanks(g);
-        Write_Value_Cell(ev.LRFD_Table_Columns[c], k, s, w);
+        Write_Value_Cell(ev.LRFD_Table_Columns[c], k, s, w, c == columns);
       }
       End_Report_Line();
     }

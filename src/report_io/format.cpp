@@ -80,6 +80,16 @@ std::string Fmt_F(double value, int w, int d, char decimal) {
   std::string full = sign + body;
   if (static_cast<int>(full.size()) <= w) return Fit(full, w);
   if (optional_zero && static_cast<int>(full.size()) - 1 <= w) return Fit(sign + body.substr(1), w);
+  // Too wide for its field: the scientific form of the same width with as many
+  // digits after the point as fit ("1.E+10" is the narrowest), so that a large
+  // value is still read. A field too narrow even for that drops decimals
+  // instead; asterisks only when no form fits.
+  const int digits = w - 6 - (negative ? 1 : 0);
+  if (digits >= 0) return Fmt_ES(value, w, digits, decimal);
+  for (int fewer = d - 1; fewer >= 0; --fewer) {
+    const std::string text = Fmt_F(value, 0, fewer, decimal);
+    if (static_cast<int>(text.size()) <= w) return Fmt_F(value, w, fewer, decimal);
+  }
   return Stars(w);
 }
 

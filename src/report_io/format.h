@@ -3,10 +3,13 @@
 // Line builder below; nothing else formats numbers for those files.
 //
 // Forms follow the Fortran run-time library: the digits are the correctly
-// rounded decimal form of the binary value (ties to even), a value too wide for
-// its field fills the field with asterisks, F keeps a zero before the point only
-// when the field has room for it, ES has one non-zero digit before the point and
-// an exponent like E+02 (three exponent digits without the "E" above 99).
+// rounded decimal form of the binary value (ties to even), F keeps a zero before
+// the point only when the field has room for it, ES has one non-zero digit
+// before the point and an exponent like E+02 (three exponent digits without the
+// "E" above 99). One departure: a value too wide for its Fw.d field is written
+// in scientific form of the same width rather than as asterisks, so a report
+// never hides an ordinary number; I and ES fields too narrow still fill with
+// asterisks.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,9 @@ namespace nelvo {
 
 // Iw (w = 0: I0, minimal width); m > 0 gives Iw.m (at least m digits).
 std::string Fmt_I(int64_t value, int w, int m = 0);
-// Fw.d (w = 0: F0.d, minimal width). `decimal` is the decimal character.
+// Fw.d (w = 0: F0.d, minimal width). `decimal` is the decimal character. A value
+// too wide for w columns is written as ESw.d' with d' = w - 6, one less for a
+// negative value; in a field too narrow for that, with fewer decimals.
 std::string Fmt_F(double value, int w, int d, char decimal = '.');
 // ESw.d
 std::string Fmt_ES(double value, int w, int d, char decimal = '.');

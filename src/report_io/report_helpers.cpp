@@ -80,6 +80,14 @@ std::string_view Soil_Model_Heading(const std::array<std::string_view, kSoilMode
   return table[model];
 }
 
+// A fixed form of the number cell. The bands leave room for the digits of a
+// positive value only, so a negative one whose form is one character too wide
+// (-1000 with 6 decimals in 11 columns) gives up one decimal for its sign.
+std::string Fixed_Field(double x, int w, int d, char decimal) {
+  if (std::signbit(x) && d > 0 && static_cast<int>(Fmt_F(x, 0, d, decimal).size()) == w + 1) --d;
+  return Fmt_F(x, w, d, decimal);
+}
+
 }  // namespace
 
 // One blank and a field of n - 1 characters whose form is chosen by the
@@ -99,11 +107,11 @@ std::string Number_Cell(double x, int n, char decimal) {
   } else if (a > Pow10(n - 3) - 1.0) {
     field = Fmt_ES(x, w, n - 8, decimal);
   } else if (a > 1000.0 && a <= Pow10(n - 3) - 1.0) {
-    field = Fmt_F(x, w, 0, decimal);
+    field = Fixed_Field(x, w, 0, decimal);
   } else if (a > Pow10(9 - n) && a <= 1000.0) {
-    field = Fmt_F(x, w, n - 6, decimal);
+    field = Fixed_Field(x, w, n - 6, decimal);
   } else if (a >= Pow10(7 - n) && a <= Pow10(9 - n)) {
-    field = Fmt_F(x, w, n - 5, decimal);
+    field = Fixed_Field(x, w, n - 5, decimal);
   } else if (a < Pow10(7 - n)) {
     field = Fmt_ES(x, w, n - 8, decimal);
   } else {

@@ -17,6 +17,10 @@ namespace {
 
 // kPa per ksi: the concrete and strand formulas are written in ksi.
 constexpr double kKsiToKpa = 6894.757291;
+// Tensile strength of concrete, fr = -factor sqrt(1000 f'c) ksi: the larger
+// factor goes with steel law 2.
+constexpr double kTensileFactorLaw2 = 0.0075;
+constexpr double kTensileFactor = 0.004;
 // Concrete crushes at this compressive strain; beyond it a token stress remains.
 constexpr double kEpsCrush = 0.0038;
 constexpr double kResidualStress = 0.001;
@@ -86,13 +90,21 @@ void Set_Concrete_Law_Params(int law) {
   const double fc = w.SecFc * to_ksi;
   const double s = std::sqrt(1000.0 * fc);  // sqrt(f'c) with f'c in psi
   const double ec = 57.0 * s;               // 57000 sqrt(f'c) psi
-  const double fr = w.i_Steel_Law == 2 ? -0.0075 * s : -0.004 * s;
+  const double fr = w.i_Steel_Law == 2 ? -kTensileFactorLaw2 * s : -kTensileFactor * s;
   const double eps0 = 1.7 * fc / ec;
   w.EcConcrete = ec * from_ksi;
   w.FrConcrete = fr * from_ksi;
   w.Eps0Concrete = eps0;
-  // Strain at which the tension branch of the parabola reaches the tensile strength.
-  w.EpsCrack = -(1.0 - std::sqrt(1.0 + fr / fc)) * eps0;
+  // Strain at which the tension branch of the parabola reaches the tensile
+  // strength; the reader keeps f'c at or above Minimum_Concrete_Strength, where
+  // the root is 0 but for rounding.
+  w.EpsCrack = -(1.0 - std::sqrt(std::max(0.0, 1.0 + fr / fc))) * eps0;
+}
+
+double Minimum_Concrete_Strength() {
+  // 1 + fr / f'c >= 0 with fr = -k sqrt(1000 f'c): f'c >= 1000 k^2 ksi.
+  const double fc_ksi = 1000.0 * kTensileFactorLaw2 * kTensileFactorLaw2;
+  return Si_Run() ? fc_ksi * kKsiToKpa : fc_ksi * 1000.0;
 }
 
 void Compute_Concrete_Stresses() {

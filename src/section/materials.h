@@ -26,6 +26,10 @@ void Compute_Pipe_Stresses();
 // EcConcrete, FrConcrete, Eps0Concrete and EpsCrack of Section_Work for a
 // concrete law (1: EcConcrete = 0; 2: from SecFc; any other: unchanged).
 void Set_Concrete_Law_Params(int law);
+// The lowest concrete strength f'c (psi in US runs, kPa in SI runs) whose
+// tensile strength the tension branch of the concrete law can reach: below it
+// the cracking strain has no value. 56.25 psi.
+double Minimum_Concrete_Strength();
 
 // Stress of prestressing steel of law 4 to 9 at the total strain eps (slice
 // strain plus initial strain), in ksi (US runs) or kPa (SI runs). fy9 is the

@@ -202,6 +202,15 @@ double Extreme_Stress(const Slice_Array& stress, int first, int last) {
   return held;
 }
 
+// Largest (most compressive) stress over slices first..last: the concrete
+// column reports the compression the concrete reaches, not a tensile stress
+// of larger magnitude before cracking.
+double Largest_Stress(const Slice_Array& stress, int first, int last) {
+  double held = stress[first];
+  for (int j = first + 1; j <= last; ++j) held = std::max(held, stress[j]);
+  return held;
+}
+
 void Record_Point_Extremes(int i, int k, double phi) {
   auto& mc = MC_Work;
   const auto& w = Section_Work;
@@ -210,7 +219,7 @@ void Record_Point_Extremes(int i, int k, double phi) {
   const int n = std::clamp(w.i_Num_Slices, 1, kMaxSlices);
   const int comp = w.i_Composition;
   if (comp != kPipeComposition) {
-    mc.MC_Max_Conc_Stress[i][k] = Extreme_Stress(st.ConcStress, 1, n);
+    mc.MC_Max_Conc_Stress[i][k] = Largest_Stress(st.ConcStress, 1, n);
     mc.MC_Max_Steel_Stress[i][k] = Extreme_Stress(st.BarStress, 1, n);
   }
   if (comp == 6 || comp == 7 || comp == kPipeComposition) mc.MC_Max_Casing_Stress[i][k] = Extreme_Stress(st.CasingStress, 1, n);

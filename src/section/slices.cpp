@@ -25,12 +25,18 @@ struct Circle_Slices {
   int first = 1, last = 1;
 };
 
-// Cuts a circle of diameter d whose top is at y_top into the slices. The last
-// slice the circle reaches takes whatever is left of a_total, so a bar keeps its
-// listed area exactly even when that differs from pi d^2/4.
+double Circle_Area(double d) { return Section_Work.pi * d * d / 4.0; }
+
+// Cuts a circle of diameter d whose top is at y_top into the slices, its
+// segment areas scaled so that they add up to a_total. A bar or strand whose
+// listed area differs from pi d^2/4 (a seven-wire strand holds about 0.78 of
+// its circle) thus keeps its listed area and its centroid at its centre; the
+// last slice takes the rounding rest.
 Circle_Slices Slice_Circle(double d, double y_top, double a_total) {
   Circle_Slices c;
   const auto& m = Slice_Model;
+  const double circle = Circle_Area(d);
+  const double scale = circle > 0.0 ? a_total / circle : 0.0;
   int i1 = fn_FindSliceY(y_top);
   const int i2 = fn_FindSliceY(y_top - d);
   // A circle that reaches above the compression face starts in slice 1 (the
@@ -45,14 +51,12 @@ Circle_Slices Slice_Circle(double d, double y_top, double a_total) {
   }
   double prev = 0.0;
   for (int i = i1; i <= i2; ++i) {
-    const double cum = i < i2 ? fn_Circular_Segment_Area(d, y_top - m.SliceY[i]) : a_total;
+    const double cum = i < i2 ? scale * fn_Circular_Segment_Area(d, y_top - m.SliceY[i]) : a_total;
     c.area[i] = cum - prev;
     prev = cum;
   }
   return c;
 }
-
-double Circle_Area(double d) { return Section_Work.pi * d * d / 4.0; }
 
 bool Polygon_Composition(int comp) { return comp == 1 || comp == 2 || comp == 10 || comp == 11; }
 

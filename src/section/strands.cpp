@@ -1,6 +1,7 @@
 // Strand catalogue, strand report, and axial and tensile capacities.
 #include "section/strands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -234,7 +235,9 @@ void Compute_Tensile_Capacities() {
   }
   if (fc > 0.0) {
     w.Eps0Concrete = 1.7 * fc / w.EcConcrete;
-    w.EpsCrack = -w.Eps0Concrete * (1.0 - std::sqrt(1.0 + w.FrConcrete / fc));
+    // The reader keeps f'c at or above the strength where the root is 0; the
+    // SI constants may leave it a rounding below.
+    w.EpsCrack = -w.Eps0Concrete * (1.0 - std::sqrt(std::max(0.0, 1.0 + w.FrConcrete / fc)));
   }
 
   const double as = Set_Total_Bar_Area();

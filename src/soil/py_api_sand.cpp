@@ -135,7 +135,7 @@ void API_Sand_Model::Report_Slope_Too_Steep(int L) const {
 double API_Sand_Model::Sloping_Wedge_Resistance(const PY_Point& pt, double theta) const {
   double pus = Sand_Wedge_Resistance(phi_, gamma_, zg_, ze_, pt.b, ka_s_);
   const double t = std::tan(theta) * std::tan(beta_);
-  const double f = Sand_Slope_Wedge_Factor(Pile_Deflection_At_Point(pt), Ground_Geometry.EffSlopeAngle, t);
+  const double f = Sand_Slope_Wedge_Factor(pt.pile_y, Ground_Geometry.EffSlopeAngle, t);
   if (f > 1.0e-20) pus = Sand_Wedge_Resistance(phi_, gamma_, zg_, ze_, pt.b, ka_s_, t, f);
   if (f <= 1.0e-10) pus = pu_d_;
   return pus;

@@ -32,9 +32,12 @@ constexpr double kSmallDeflection = 1.0e-14;
 constexpr double kAboveHead = -1.0e-8;
 
 // Default subgrade modulus k = kc + kphi (pci in US runs, kN/m3 in SI runs).
-// kc by cohesion: 1000, 2000 and 4000 psf bound the classes.
+// kc by cohesion: 1000, 2000 and 4000 psf bound the classes, in SI runs the
+// same strengths converted, so that both unit systems pick the same class.
+constexpr double kKPaPerPsi = 6.894757293168361;
 constexpr double kCohesionBoundsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};  // psi
-constexpr double kCohesionBoundsSI[3] = {47.8803, 95.7606, 191.5212};                                // kPa
+constexpr double kCohesionBoundsSI[3] = {kCohesionBoundsUS[0] * kKPaPerPsi, kCohesionBoundsUS[1] * kKPaPerPsi,
+                                         kCohesionBoundsUS[2] * kKPaPerPsi};  // kPa
 constexpr double kKcStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
 constexpr double kKcCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
 constexpr double kKcStaticSI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
@@ -306,9 +309,7 @@ void Cemented_Silt_Model::Compute_Curve(const PY_Point& pt) {
   // Frictional part: the sand wedge (Reese et al. 1974) and flow around.
   psd_ = Sand_Flow_Resistance(phi_, gamma_, zg, b);
   const bool sloping = theta > 1.0e-20;
-  // The side of the slope is that of the pile deflection: the node's own in
-  // solver mode, the deflection at the output depth in report mode.
-  const double y = sloping ? Pile_Deflection_At_Point(pt) : 0.0;
+  const double y = sloping ? pt.pile_y : 0.0;
   bool wedge_lost = false;
   if (!sloping) {
     pst_ = Sand_Wedge_Resistance(phi_, gamma_, zg, ze, b, ka_s_);

@@ -62,6 +62,28 @@ bool Set_Node_Modulus(PY_Model& model, const PY_Point& pt) {
   return true;
 }
 
+// The deflection that sets the side of a sloping ground (PY_Point::pile_y).
+double Pile_Deflection_At_Point(const PY_Point& pt) {
+  if (!pt.report_mode) return Pile_Nodes.YNode[pt.i];
+  int n = Pile_Solution.i_Number_of_Nodes;
+  if (n > kNodeRoom) n = kNodeRoom;
+  if (n < 1) return 0.0;
+  const auto& depth = Pile_Nodes.XNodeVertical;
+  const auto& y = Pile_Nodes.YNode;
+  int k = 0;
+  for (int j = 1; j <= n; ++j) {
+    if (depth[j] >= pt.z) {
+      k = j;
+      break;
+    }
+  }
+  if (k == 0) return y[n];
+  if (k == 1) return y[1];
+  const double span = depth[k] - depth[k - 1];
+  if (span == 0.0) return y[k];
+  return y[k - 1] + (pt.z - depth[k - 1]) * (y[k] - y[k - 1]) / span;
+}
+
 }  // namespace
 
 void Run_PY_Generator(int L, PY_Model& model) {
@@ -77,6 +99,7 @@ void Run_PY_Generator(int L, PY_Model& model) {
     pt.x = Pile_Nodes.XNode[i];
     pt.z = report_mode ? PY_Dispatch_State.PYOutputDepth[i] : Pile_Nodes.XNodeVertical[i];
     pt.zg = pt.z - Soil_Layers.GroundSurfaceDepth;
+    pt.pile_y = Pile_Deflection_At_Point(pt);
 
     Set_Section_Properties_At_Depth(pt.x);
     if (Error_Set()) return;
@@ -115,27 +138,6 @@ double Multiplier_At_Depth(const std::array<double, kMaxPYModifiers + 1>& value,
 }
 
 }  // namespace
-
-double Pile_Deflection_At_Point(const PY_Point& pt) {
-  if (!pt.report_mode) return Pile_Nodes.YNode[pt.i];
-  int n = Pile_Solution.i_Number_of_Nodes;
-  if (n > kNodeRoom) n = kNodeRoom;
-  if (n < 1) return 0.0;
-  const auto& depth = Pile_Nodes.XNodeVertical;
-  const auto& y = Pile_Nodes.YNode;
-  int k = 0;
-  for (int j = 1; j <= n; ++j) {
-    if (depth[j] >= pt.z) {
-      k = j;
-      break;
-    }
-  }
-  if (k == 0) return y[n];
-  if (k == 1) return y[1];
-  const double span = depth[k] - depth[k - 1];
-  if (span == 0.0) return y[k];
-  return y[k - 1] + (pt.z - depth[k - 1]) * (y[k] - y[k - 1]) / span;
-}
 
 double fn_P_Multiplier_at_Depth_X(double z) { return Multiplier_At_Depth(PY_Modifiers.PYMod_PMult, z); }
 double fn_Y_Multiplier_at_Depth_X(double z) { return Multiplier_At_Depth(PY_Modifiers.PYMod_YMult, z); }

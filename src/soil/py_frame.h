@@ -28,6 +28,11 @@ struct PY_Point {
   double b = 0.0;             // pile width at x
   double pm = 1.0;            // p-multiplier at z
   double ym = 1.0;            // y-multiplier at z
+  // The pile's deflection at the point, whose sign sets the side of a sloping
+  // ground: the node's own in solver mode; in report mode the deflection at
+  // the curve's depth, interpolated in vertical depth between the two nodes
+  // around it (the head's or the tip's beyond the node grid).
+  double pile_y = 0.0;
 };
 
 // The deflections y' (before the y-multiplier) at which a report-mode curve is
@@ -78,12 +83,6 @@ class PY_Model {
 // layer L, in report mode when b_PrintPYCurves is set. Returns at once after an
 // error, leaving the rest of the range as it was.
 void Run_PY_Generator(int L, PY_Model& model);
-
-// The pile deflection at the point, for models whose curve depends on the
-// direction of the deflection: the node's deflection in solver mode; in report
-// mode the deflection interpolated in vertical depth between the two nodes that
-// bracket the output depth (the head's or the tip's beyond the node grid).
-double Pile_Deflection_At_Point(const PY_Point& pt);
 
 // p- and y-multipliers at a depth below the pile head (1.0 without modifiers).
 double fn_P_Multiplier_at_Depth_X(double z);

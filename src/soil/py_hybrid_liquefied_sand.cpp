@@ -319,10 +319,11 @@ void Hybrid_Liquefied_Sand_Model::Report_Deflections(const PY_Point& /*pt*/, PY_
       break;
     case Curve_Type::Dilative_Then_Residual: {
       // Points up to the crossing in proportion to its share of the plateau,
-      // at least one step on either side of it (points 2 and 15 at most).
+      // nd from 1 to 15; at 1 the list steps from the origin straight onto
+      // the residual branch beyond the crossing.
       const double share = 17.0 * p_1i_ / pu_res_;
       const double nd_wide = std::isfinite(share) ? std::trunc(share) - 1.0 : 2.0;
-      const int nd = static_cast<int>(std::clamp(nd_wide, 2.0, 15.0));
+      const int nd = static_cast<int>(std::clamp(nd_wide, 1.0, 15.0));
       for (int k = 2; k <= nd; ++k) y[k] = (k - 1) * y_1i_ / (nd - 1);
       for (int d = 1; d <= 15 - nd; ++d) y[nd + d] = y_1i_ + d * (yu_res_ - y_1i_) / (16 - nd);
       y[16] = Max_Or_NaN(yu_dil_, yu_res_);

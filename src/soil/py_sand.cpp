@@ -168,7 +168,7 @@ double Sand_Reese_Model::Wedge_Resistance(const PY_Point& pt, double theta) cons
   if (!(theta > 1.0e-15)) return pst;
 
   const double t = std::tan(theta) * std::tan(beta_);
-  const double f = Sand_Slope_Wedge_Factor(Pile_Deflection_At_Point(pt), Ground_Geometry.EffSlopeAngle, t);
+  const double f = Sand_Slope_Wedge_Factor(pt.pile_y, Ground_Geometry.EffSlopeAngle, t);
   if (f > 1.0e-20) pst = Sand_Wedge_Resistance(phi_, gamma_, pt.zg, ze_, pt.b, ka_s_, t, f);
   if (f <= 1.0e-10 && theta > 1.0e-10) pst = psd_;
   return pst;

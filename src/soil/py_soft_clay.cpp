@@ -199,7 +199,7 @@ void Soft_Clay_Model::Compute_Curve(const PY_Point& pt) {
   const double f2 = 0.70710678119 * std::cos(a) / std::cos(0.7853981633974483 + a);
   factor_pos_ = t > 1.0e-20 ? f1 : f2;
   factor_neg_ = t > 1.0e-20 ? f2 : f1;
-  const double deflection = Pile_Nodes.YNode[pt.i];
+  const double deflection = pt.pile_y;
   factor_ = deflection > 1.0e-20 ? factor_pos_ : (deflection < -1.0e-20 ? factor_neg_ : 1.0);
   double pu_sloped = pu_flat_;
   if (a > 1.0e-20) pu_sloped *= factor_;

@@ -43,11 +43,10 @@ constexpr double kAboveHead = -1.0e-8;
 constexpr double kSmallDeflection = 1.0e-14;
 
 // Cohesion classes of the default epsilon-50 and k: 1000, 2000 and 4000 psf,
-// in psi for US runs and in kPa for SI runs (the two models below water and
-// above it carry the kPa bounds rounded differently).
+// in psi for US runs and the same strengths in kPa for SI runs, so that both
+// unit systems pick the same class.
 constexpr double kClassBoundsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double kClassBoundsSI_Wet[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-constexpr double kClassBoundsSI_Dry[3] = {47.88025694, 95.76051388, 191.5210278};
+constexpr double kClassBoundsSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
 
 constexpr double kDefaultEps50[4] = {0.011, 0.007, 0.005, 0.004};
 
@@ -78,10 +77,10 @@ constexpr Strength_Range kRangeWet = {3.4722222222222223, 55.55555555555556, 23.
 constexpr Strength_Range kRangeDry = {3.4722222222222223, 55.55555555555556, 23.94, 383.04};
 
 // The cohesion class 0..3 of c, or -1 when the unit system has no defaults.
-int Cohesion_Class(double c, const double (&bounds_si)[3]) {
+int Cohesion_Class(double c) {
   const double* bounds = nullptr;
   if (Run_Options.IUNITS == i_Units_USCS) bounds = kClassBoundsUS;
-  else if (Run_Options.IUNITS == i_Units_SI) bounds = bounds_si;
+  else if (Run_Options.IUNITS == i_Units_SI) bounds = kClassBoundsSI;
   else return -1;
   if (c < bounds[0]) return 0;
   if (c < bounds[1]) return 1;
@@ -237,7 +236,7 @@ bool Stiff_Clay_Wet_Model::Prepare(const PY_Point& pt) {
   if (Error_Set()) return false;
   ca_ = fn_Avg_Cu_to_Depth_X(pt.z);
   if (Error_Set()) return false;
-  const int cls = Cohesion_Class(c_, kClassBoundsSI_Wet);
+  const int cls = Cohesion_Class(c_);
   k_ = Subgrade_Modulus(pt.layer, pt.z, cls, kDefaultK_Wet, cyclic_);
   eps50_ = fn_Eps50_at_Depth_X(pt.z);
   if (eps50_ <= 0.0 && cls >= 0) eps50_ = kDefaultEps50[cls];
@@ -249,7 +248,7 @@ bool Stiff_Clay_Wet_Model::Prepare(const PY_Point& pt) {
   kz_ = k_ * pt.zg;
 
   pct_ = 2.0 * ca_ * b + gamma_ * b * pt.zg + 2.83 * ca_ * ze_;
-  pct_ *= Sloping_Ground_Factor(Pile_Deflection_At_Point(pt), 0.7071067811865476);
+  pct_ *= Sloping_Ground_Factor(pt.pile_y, 0.7071067811865476);
   pcd_ = 11.0 * c_ * b;
   pc_ = Min_Or_NaN(pct_, pcd_);
   y50_ = eps50_ * b;
@@ -441,14 +440,14 @@ bool Stiff_Clay_Dry_Model::Prepare(const PY_Point& pt) {
 
   gamma_ = fn_Avg_Unit_Weight_to_Depth_X(pt.z);
   if (Error_Set()) return false;
-  const int cls = Cohesion_Class(c_, kClassBoundsSI_Dry);
+  const int cls = Cohesion_Class(c_);
   eps50_ = fn_Eps50_at_Depth_X(pt.z);
   if (eps50_ <= 0.0 && cls >= 0) eps50_ = kDefaultEps50[cls];
   if (with_k_) k_ = Subgrade_Modulus(pt.layer, pt.z, cls, kDefaultK_Dry, cyclic_);
 
   ze_ = Clay_Equivalent_Depth(pt);
   pct_ = (3.0 * b + 0.5 * ze_) * c_ + gamma_ * pt.zg * b;
-  pct_ *= Sloping_Ground_Factor(Pile_Deflection_At_Point(pt), 0.70710678119);
+  pct_ *= Sloping_Ground_Factor(pt.pile_y, 0.70710678119);
   pcd_ = 9.0 * c_ * b;
   pu_ = Min_Or_NaN(pct_, pcd_);
   // Where flow around the pile governs, the depth terms play no part: the

@@ -14,7 +14,7 @@
 #include "report_io/unit_labels.h"
 #include "soil/profile_diagnostics.h"
 #include "soil/py_frame.h"
-#include "soil/soil_codes.h"
+#include "soil/soil_profiles.h"
 #include "tables/pile_sections.h"
 #include "tables/run_state.h"
 #include "tables/soil_layers.h"
@@ -163,29 +163,6 @@ void HB_Runtime_Error_30(double x, int upper_class, int lower_class, int i, bool
   Line(f).A(" i_SoilLayer_py_Type(JBOT/2)          = ").A(Free_Form(type_of(i / 2))).end();
   Line(f).A(" i_SoilLayer_py_Type(JBOT/2+1)        = ").A(Free_Form(type_of(i / 2 + 1))).end();
   Record_Error_Code("RUN00024", 230);
-}
-
-// Interface classes of the strength rule: 1 cohesive, 2 cohesionless, 3 rock,
-// 4 user p-y curves, 5 elastic subgrade, 0 any other model. A cemented silt is
-// cohesive where its cohesion at the interface point is above zero.
-int HB_Interface_Class(int L, double c_at_point) {
-  for (std::string_view code : {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})
-    if (Layer_Code_Is(L, code)) return 1;
-  for (std::string_view code : {"Sand    ", "API Sand", "Liq Sand", "KS Loess"})
-    if (Layer_Code_Is(L, code)) return 2;
-  for (std::string_view code : {"WeakRock", "Vuggy LS", "MassRock"})
-    if (Layer_Code_Is(L, code)) return 3;
-  if (Layer_Code_Is(L, "User p-y")) return 4;
-  if (Layer_Code_Is(L, "Elast SG")) return 5;
-  if (Layer_Code_Is(L, "Cem Silt")) return c_at_point > 0.0 ? 1 : 2;
-  return 0;
-}
-
-// Uniaxial strength of a rock layer at profile point k: weak rock and vuggy
-// limestone keep it in the cohesion column, massive rock in Rock_Qu.
-double Rock_Strength_At_Point(int L, int k) {
-  if (Layer_Code_Is(L, "WeakRock") || Layer_Code_Is(L, "Vuggy LS")) return Soil_Layers.Soil_C[k];
-  return Soil_Layers.Rock_Qu[k];
 }
 
 // ---------------------------------------------------------------------------
@@ -364,7 +341,6 @@ double fn_Krm_at_Depth_X(double x, int L) {
 double fn_HB_qu_at_Depth_X(double x) {
   const auto& D = Soil_Layers.Depth_Pts;
   const auto& Q = Soil_Layers.Rock_Qu;
-  const auto& C = Soil_Layers.Soil_C;
   const int n = Profile_Points();
 
   bool at_node = false;
@@ -395,44 +371,20 @@ double fn_HB_qu_at_Depth_X(double x) {
     return Q[i - 1] + (x - D[i - 1]) * (Q[i] - Q[i - 1]) / span;
   }
 
-  // On an interface: find the two layers that meet here.
-  const int layers = Soil_Layers.i_Number_of_Layers;
-  int ktop = 0;
-  int kbot = 0;
-  double dist_bottom = 0.0;
-  double dist_top = 0.0;
-  bool found = false;
-  for (int K = 1; K + 1 <= layers && K + 1 <= kSoilLayerSlots; ++K) {
-    ktop = K;
-    kbot = K + 1;
-    dist_bottom = std::fabs(x - Soil_Layers.XLayerBottom[K]);
-    dist_top = std::fabs(x - Soil_Layers.XLayerTop[K + 1]);
-    if (dist_bottom < kDepthTolerance && dist_top < kDepthTolerance) {
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
-    Report_Interface_Not_Found(kRockFlagLabels, x, at_node, at_tip, ktop, kbot, dist_bottom, dist_top);
+  // On an interface: the rule shared with the cohesion profile, each layer's
+  // strength from its own column.
+  const Layer_Interface pair = Find_Layer_Interface(x);
+  if (!pair.found) {
+    Report_Interface_Not_Found(kRockFlagLabels, x, at_node, at_tip, pair.upper, pair.lower, pair.dist_bottom,
+                               pair.dist_top);
     return 0.0;
   }
-  // Point i is the upper layer's bottom point, i + 1 the lower layer's top.
-  const int below = i + 1 <= kSoilProfilePoints ? i + 1 : i;
-  const int upper = HB_Interface_Class(ktop, C[i]);
-  const int lower = HB_Interface_Class(kbot, C[below]);
-  if (at_tip) return Q[i];
-  const bool lower_other = lower == 2 || lower == 4 || lower == 5;
-  if (upper == 1 && lower == 1) return (C[i] + Q[below]) / 2.0;
-  if (upper == 1 && lower == 3) return (2.0 * C[i] + Rock_Strength_At_Point(kbot, below)) / 2.0;
-  if (upper == 1 && lower_other) return Q[i];
-  if (upper == 3 && lower == 1) return (2.0 * C[below] + Rock_Strength_At_Point(ktop, i)) / 2.0;
-  if (upper == 3 && lower == 3)
-    return (Rock_Strength_At_Point(ktop, i) + Rock_Strength_At_Point(kbot, below)) / 2.0;
-  if (upper == 3 && lower_other) return Rock_Strength_At_Point(ktop, i);
-  if ((upper == 2 || upper == 4 || upper == 5) && (lower == 1 || lower == 3))
-    return lower == 3 ? Rock_Strength_At_Point(kbot, below) : Q[below];
-  HB_Runtime_Error_30(x, upper, lower, i, at_tip);
-  return 0.0;
+  Interface_Value at_interface;
+  if (!Interface_Strength(pair, i, at_tip, at_interface)) {
+    HB_Runtime_Error_30(x, at_interface.upper_class, at_interface.lower_class, i, at_tip);
+    return 0.0;
+  }
+  return at_interface.strength;
 }
 
 double fn_Ei_at_Depth_X(int L, double z) {

@@ -187,56 +187,6 @@ void Runtime_Error_30(double z, int class_above, int ktop, int class_below, int 
   Record_Error_Code(Runtime_Error_Code(30), 230);
 }
 
-// ---------------------------------------------------------------------------
-// Interface classes: 1 cohesive, 2 cohesionless, 3 rock, 4 user p-y curves,
-// 5 elastic subgrade, 0 none. A cemented silt is cohesive where its cohesion
-// at the interface point is above zero.
-int Interface_Class(int L, double c_at_point) {
-  for (std::string_view code : {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})
-    if (Layer_Code_Is(L, code)) return 1;
-  if (Layer_Code_Is(L, "Cem Silt")) return c_at_point > 0.0 ? 1 : 2;
-  for (std::string_view code : {"Sand    ", "API Sand", "Liq Sand", "KS Loess", "HyLiqSnd", "Piedmont"})
-    if (Layer_Code_Is(L, code)) return 2;
-  for (std::string_view code : {"WeakRock", "Vuggy LS", "MassRock"})
-    if (Layer_Code_Is(L, code)) return 3;
-  if (Layer_Code_Is(L, "User p-y")) return 4;
-  if (Layer_Code_Is(L, "Elast SG")) return 5;
-  return 0;
-}
-
-// Cohesion at an interface from the class of the layer above and below. The
-// clay-rock pairs take the clay cohesion plus half the rock's strength.
-// Returns false for a pair without a rule.
-bool Interface_Cohesion(int upper, int lower, double cu, double cl, double& c) {
-  switch (upper) {
-    case 1:
-    case 3:
-      switch (lower) {
-        case 1: c = upper == 1 ? (cu + cl) / 2.0 : (2.0 * cl + cu) / 2.0; return true;
-        case 2: c = cu; return true;
-        case 3: c = upper == 1 ? (2.0 * cu + cl) / 2.0 : (cu + cl) / 2.0; return true;
-        case 4:
-        case 5: c = cu; return true;
-        default: return false;
-      }
-    case 2:
-      switch (lower) {
-        case 1:
-        case 3: c = cl; return true;
-        case 2: c = 0.0; return true;
-        default: return false;
-      }
-    case 4:
-    case 5:
-      if (lower == 1 || lower == 3) {
-        c = cl;
-        return true;
-      }
-      return false;
-    default: return false;
-  }
-}
-
 // The rule shared by friction angle, J and epsilon-50: interpolation between
 // points, the mean of the two values where two layers meet (unless one is
 // practically zero), the upper layer's value at the pile tip. Depth comparisons
@@ -302,6 +252,81 @@ bool Average_To_Depth(const Profile_Column& depth, const Profile_Column& value, 
 
 }  // namespace
 
+int Interface_Class(int L, double c_at_point) {
+  for (std::string_view code : {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})
+    if (Layer_Code_Is(L, code)) return 1;
+  if (Layer_Code_Is(L, "Cem Silt")) return c_at_point > 0.0 ? 1 : 2;
+  for (std::string_view code : {"Sand    ", "API Sand", "Liq Sand", "KS Loess", "HyLiqSnd", "Piedmont"})
+    if (Layer_Code_Is(L, code)) return 2;
+  for (std::string_view code : {"WeakRock", "Vuggy LS", "MassRock"})
+    if (Layer_Code_Is(L, code)) return 3;
+  if (Layer_Code_Is(L, "User p-y")) return 4;
+  if (Layer_Code_Is(L, "Elast SG")) return 5;
+  return 0;
+}
+
+double Layer_Strength_At_Point(int L, int k) {
+  if (k < 1 || k > kSoilProfilePoints) return 0.0;
+  return Layer_Code_Is(L, "MassRock") ? Soil_Layers.Rock_Qu[k] : Soil_Layers.Soil_C[k];
+}
+
+Layer_Interface Find_Layer_Interface(double z) {
+  Layer_Interface pair;
+  for (int lower = 2; lower <= Soil_Layers.i_Number_of_Layers && lower <= kSoilLayerSlots; ++lower) {
+    pair.upper = lower - 1;
+    pair.lower = lower;
+    pair.dist_bottom = std::fabs(z - Soil_Layers.XLayerBottom[pair.upper]);
+    pair.dist_top = std::fabs(z - Soil_Layers.XLayerTop[pair.lower]);
+    if (pair.dist_bottom < kDepthTolerance && pair.dist_top < kDepthTolerance) {
+      pair.found = true;
+      break;
+    }
+  }
+  return pair;
+}
+
+bool Interface_Strength(const Layer_Interface& pair, int k, bool at_tip, Interface_Value& result) {
+  const double cu = Layer_Strength_At_Point(pair.upper, k);
+  const double cl = Layer_Strength_At_Point(pair.lower, k + 1);
+  result.upper_class = Interface_Class(pair.upper, Soil_Layers.Soil_C[k]);
+  result.lower_class = Interface_Class(pair.lower, k + 1 <= kSoilProfilePoints ? Soil_Layers.Soil_C[k + 1] : 0.0);
+  result.strength = 0.0;
+  if (at_tip) {
+    result.strength = cu;
+    return true;
+  }
+  const int upper = result.upper_class;
+  const int lower = result.lower_class;
+  double& c = result.strength;
+  switch (upper) {
+    case 1:
+    case 3:
+      switch (lower) {
+        case 1: c = upper == 1 ? (cu + cl) / 2.0 : (2.0 * cl + cu) / 2.0; return true;
+        case 2: c = cu; return true;
+        case 3: c = upper == 1 ? (2.0 * cu + cl) / 2.0 : (cu + cl) / 2.0; return true;
+        case 4:
+        case 5: c = cu; return true;
+        default: return false;
+      }
+    case 2:
+      switch (lower) {
+        case 1:
+        case 3: c = cl; return true;
+        case 2: c = 0.0; return true;
+        default: return false;
+      }
+    case 4:
+    case 5:
+      if (lower == 1 || lower == 3) {
+        c = cl;
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
 double fn_Cu_at_Depth_X(double z) {
   const auto& D = Soil_Layers.Depth_Pts;
   const auto& C = Soil_Layers.Soil_C;
@@ -327,34 +352,18 @@ double fn_Cu_at_Depth_X(double z) {
   if (std::fabs(z - D[P]) <= kDepthTolerance) return C[P];
 
   if (at_node) {
-    int ktop = 0;
-    int kbot = 0;
-    double dist_bottom = 0.0;
-    double dist_top = 0.0;
-    bool found = false;
-    for (int lower = 2; lower <= Soil_Layers.i_Number_of_Layers && lower <= kSoilLayerSlots; ++lower) {
-      ktop = lower - 1;
-      kbot = lower;
-      dist_bottom = std::fabs(z - Soil_Layers.XLayerBottom[ktop]);
-      dist_top = std::fabs(z - Soil_Layers.XLayerTop[kbot]);
-      if (dist_bottom < kDepthTolerance && dist_top < kDepthTolerance) {
-        found = true;
-        break;
-      }
-    }
-    if (!found) {
-      Report_Interface_Not_Found(kSoilFlagLabels, z, at_node, at_tip, ktop, kbot, dist_bottom, dist_top);
+    const Layer_Interface pair = Find_Layer_Interface(z);
+    if (!pair.found) {
+      Report_Interface_Not_Found(kSoilFlagLabels, z, at_node, at_tip, pair.upper, pair.lower, pair.dist_bottom,
+                                 pair.dist_top);
       return 0.0;
     }
-    const int upper_class = Interface_Class(ktop, C[k]);
-    const int lower_class = Interface_Class(kbot, C[k + 1]);
-    if (at_tip) return C[k];
-    double c = 0.0;
-    if (!Interface_Cohesion(upper_class, lower_class, C[k], C[k + 1], c)) {
-      Runtime_Error_30(z, upper_class, ktop, lower_class, kbot, k, at_tip);
+    Interface_Value at_interface;
+    if (!Interface_Strength(pair, k, at_tip, at_interface)) {
+      Runtime_Error_30(z, at_interface.upper_class, pair.upper, at_interface.lower_class, pair.lower, k, at_tip);
       return 0.0;
     }
-    return c;
+    return at_interface.strength;
   }
 
   const double d = D[k] - D[k - 1];

@@ -15,6 +15,10 @@ struct Run_Options_Table {
   int IterationsLimit = 100;
   double ConvergenceTolerance = 1.0e-5;
   double MaxDeflectionLimit = 100.0;
+  // The unit system (IUNITS) of the two lengths above: a call in the other
+  // system that omits them gets the same lengths converted (1e-5 in and 100 in
+  // are 2.54e-7 m and 2.54 m).
+  int i_Length_Option_Units = 1;
   int NumberPileIncrements = 100;
   int b_CyclicLoading = 0;
   double NumCycles = 1.0;

@@ -128,6 +128,44 @@ TEST(Rigid_Pile, TipShearResistsTheTipMovement) {
   EXPECT_DOUBLE_EQ(Pile_Nodes.MomentNode[n], 0.0);
 }
 
+// A 1 ft pile of EI 3.3e11 lb-in^2 in soil of Es = 3600 lb/in^2 cut into 500
+// increments: the bending terms of the node equations are 1e14 times the soil
+// terms, and the pile moves as a rigid body. Statics of y = y0 + t x:
+// free head (H, M = 0): y0 = 4H/(Es L), t = -6H/(Es L^2); fixed head (H, S = 0):
+// y0 = H/(Es L); imposed deflection y0 with M = 0: H = Es L y0/4, t = -1.5 y0/L;
+// imposed deflection and zero slope: H = Es L y0.
+struct Rigid_Case {
+  int type;
+  double v1, v2;
+  double y0, slope, shear;
+};
+class Rigid_Fine_Grid : public ::testing::TestWithParam<Rigid_Case> {};
+
+TEST_P(Rigid_Fine_Grid, HeadMatchesStatics) {
+  Prismatic_Pile p;
+  p.length = 12.0;
+  p.increments = 500;
+  p.es = 3600.0;
+  p.ei = 3.3e11;
+  p.width = 36.0;
+  Set_Prismatic_Pile(p);
+  const Rigid_Case c = GetParam();
+  Solve_Once(c.type, c.v1, c.v2);
+  EXPECT_NEAR(Pile_Nodes.YNode[1], c.y0, 0.01 * c.y0);
+  EXPECT_NEAR(Head_Slope(), c.slope, 0.01 * std::fabs(c.slope) + 1e-9);
+  Clear_Node_Force_Maxima();
+  Compute_Node_Forces(1);
+  EXPECT_NEAR(Node_Forces_Now.Current_Shear, c.shear, 0.01 * c.shear);
+}
+
+constexpr double kRigidH = 20000.0, kRigidEsL = 3600.0 * 12.0;
+INSTANTIATE_TEST_SUITE_P(
+    Types, Rigid_Fine_Grid,
+    ::testing::Values(Rigid_Case{1, kRigidH, 0.0, 4.0 * kRigidH / kRigidEsL, -6.0 * kRigidH / (kRigidEsL * 12.0), kRigidH},
+                      Rigid_Case{2, kRigidH, 0.0, kRigidH / kRigidEsL, 0.0, kRigidH},
+                      Rigid_Case{4, 1.0, 0.0, 1.0, -1.5 / 12.0, kRigidEsL / 4.0},
+                      Rigid_Case{5, 1.0, 0.0, 1.0, 0.0, kRigidEsL}));
+
 // The beam-column with axial compression Q on an elastic foundation:
 // EI y'''' + Q y'' + k y = 0 has y = Re(A e^{rx}), r = -a + ib with
 // a^2 = l^2 - Q/(4EI), b^2 = l^2 + Q/(4EI), l^4 = k/(4EI). A free head with

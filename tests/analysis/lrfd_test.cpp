@@ -150,7 +150,6 @@ TEST_F(LRFD_Run, BatterTransformsTheFactoredLoads) {
     EXPECT_NEAR(LRFD_Factored.LRFD_Factored_Axial[i], ax, 1e-9 * std::fabs(ax));
     std::string name = i == 1 ? "Strength I" : i == 2 ? "Strength III low dead load" : i == 3 ? "Strength III wind"
                                                                                              : "Live load only";
-    name.resize(256, ' ');
     EXPECT_EQ(rep[at + 21 + i], std::string(8, ' ') + std::to_string(i) + std::string(7, ' ') + Fixed(shear, 19, 2) +
                                     Fixed(kFactored[i].m, 19, 2) + Fixed(ax, 19, 2) + name);
     axial.push_back(ax / 1000.0);
@@ -263,7 +262,7 @@ TEST_F(LRFD_Run, PerformanceEvaluationFailsTheOverloadedMomentOnly) {
   EXPECT_EQ(cell(c1s2, 4), "    Pass    ");
   EXPECT_EQ(cell(c1s2, 8), "     N/A    ");
   EXPECT_EQ(cell(c1s2, 9), "     N/A    ");
-  EXPECT_EQ(c2s1.substr(169), "Strength overload                            ");
+  EXPECT_EQ(c2s1.substr(169), "Strength overload");  // the name ends the row: no padding
 
   const int closing = Index_Of(rep, "1 LRFD load combinations have failed.");
   EXPECT_EQ(closing, head + 14);

@@ -1,8 +1,8 @@
 // The pile buckling analysis: trials of the elastic pile against the closed
 // form of a semi-infinite beam on an elastic foundation under axial thrust,
-// the hyperbolic fit, the sign-change cut, the cases without a fit or without
-// a successful trial, and the reduction of the maximum thrust to the axial
-// capacity of the pile.
+// the hyperbolic fit, the sign-change cut, a cracked shaft whose fit is not
+// positive, the cases without a fit or without a successful trial, and the
+// reduction of the maximum thrust to the axial capacity of the pile.
 //
 // Closed form (free head, head shear H, thrust P, EI y'''' + P y'' + k y = 0):
 // with l^2 = sqrt(k / EI), p = P / 2EI, s = sqrt(l^4 - p^2),
@@ -139,6 +139,53 @@ TEST_F(Pile_Buckling, DeflectionOfOppositeSignEndsTheFittedSeries) {
   EXPECT_FALSE(Contains(rep, "Axial Buckling capacity is limited by the axial structural capacity of the "));
 }
 
+// A cracked drilled shaft whose head deflection falls as the thrust closes its
+// cracks (2.62 in at no thrust, 1.23 in at 1200 kips): the least-squares line
+// of x / P on x = y - y(1), recomputed here from the Line 18 rows, has a
+// negative slope, so the fit gives no buckling load. The capacity is the
+// lower of Pmax and the peak thrust reached, both 1500 kips, with both
+// messages; the fitted value is still reported as 1 / a.
+TEST_F(Pile_Buckling, FitThatIsNotPositiveLeavesTheThrustsReached) {
+  ASSERT_EQ(Run(Fixture_Text("drivers/drilled_shaft_buckling_us.nelvo")), 0);
+  const auto plot = Plot_Lines();
+  const auto fit = Records(plot, "Line 17a:");
+  ASSERT_EQ(fit.size(), 1u);
+  const auto f = Fields(fit[0]);
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[0], 6);
+  EXPECT_EQ(f[1], 1.5e6);
+  const auto rows = Records(plot, "Line 18:");
+  ASSERT_EQ(rows.size(), 6u);
+  std::vector<double> x, r;
+  const double y1 = Fields(rows[0])[1];
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const auto row = Fields(rows[i]);
+    x.push_back(row[1] - y1);
+    r.push_back(x.back() / row[0]);
+  }
+  double xm = 0.0, rm = 0.0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    xm += x[i] / x.size();
+    rm += r[i] / x.size();
+  }
+  double sxr = 0.0, sxx = 0.0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    sxr += (x[i] - xm) * (r[i] - rm);
+    sxx += (x[i] - xm) * (x[i] - xm);
+  }
+  const double a = sxr / sxx;
+  ASSERT_LT(a, 0.0);
+  EXPECT_NEAR(f[2], a, 1e-5 * std::fabs(a));
+  EXPECT_NEAR(f[3], rm - a * xm, 1e-5 * std::fabs(rm - a * xm));
+  EXPECT_EQ(Buckling_Results.BK_Capacity, 1.5e6);
+
+  const auto rep = Report_Lines();
+  EXPECT_NEAR(Reported_Value(rep, "Pile buckling capacity estimated from hyperbolic curve"), 1.0 / a, 1e-5 / -a);
+  EXPECT_EQ(Reported_Value(rep, "Maximum axial thrust from analysis"), 1.5e6);
+  EXPECT_TRUE(Contains(rep, "Axial Buckling capacity is limited by the axial structural capacity of the "));
+  EXPECT_TRUE(Contains(rep, "Axial Buckling capacity is limited by the peak axial thrust reached in the "));
+}
+
 struct No_Fit_Case {
   const char* name;
   int trials;
@@ -171,6 +218,7 @@ TEST_P(Pile_Buckling_No_Fit, NoFittedCurve) {
   EXPECT_EQ(rep[at + c.table_rows].substr(0, 8), "       " + std::to_string(c.table_rows));
   EXPECT_EQ(rep[at + c.table_rows + 1], "");
   EXPECT_EQ(Reported_Value(rep, "Maximum axial thrust from analysis"), c.capacity);
+  EXPECT_EQ(Buckling_Results.BK_Capacity, c.capacity);
   EXPECT_TRUE(Contains(rep, "Fitting parameter a (slope)                            = " + Number_Cell(0.0, 12) + " lbs"));
   EXPECT_TRUE(Contains(rep, "Fitting parameter b (intercept)                        = " + Number_Cell(1.0, 12) + " lbs"));
   EXPECT_TRUE(Contains(rep, "R-squared for fitted curve                             = " + Number_Cell(0.0, 12)));

@@ -2,12 +2,15 @@
 // handoff, the checks before reading, the common end and the status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "report_io/errors.h"
 #include "engine/lgo.h"
 #include "report_io/files.h"
 #include "tables/run_state.h"
+#include "section/mcurve_input.h"
 #include "test_support.h"
 
 namespace nelvo::test {
@@ -120,6 +123,93 @@ TEST_F(Lgo, UnopenableFilesAreRuntimeError60) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("no_such_dir/out.lp9o"), std::string::npos);
 }
 
+// A path of the run that names a directory: the input data file, NAMES.DAT
+// itself, and the output files named in NAMES.DAT.
+TEST_F(Lgo, DirectoryPathsAreRuntimeError60) {
+  const struct {
+    const char* directory;
+    const char* names;  // nullptr: NAMES.DAT is the directory
+    const char* problem;
+  } cases[] = {
+      {"in_dir", "in_dir\nout.lp9o\nout.lp9p\nout.lp9r\n", "The input data file in_dir is a directory, not a file."},
+      {"NAMES.DAT", nullptr, "The file-name handoff file NAMES.DAT is a directory, not a file."},
+      {"report_dir", "in.dat\nreport_dir\nout.lp9p\nout.lp9r\n", "The report file report_dir is a directory, not a file."},
+      {"plot_dir", "in.dat\nout.lp9o\nplot_dir\nout.lp9r\n", "The plot file plot_dir is a directory, not a file."},
+      {"message_dir", "in.dat\nout.lp9o\nout.lp9p\nmessage_dir\n",
+       "The runtime message file message_dir is a directory, not a file."},
+  };
+  Write_File("in.dat", "NELVOP9\n");
+  for (const auto& c : cases) {
+    std::filesystem::remove("NAMES.DAT");
+    std::filesystem::create_directory(c.directory);
+    if (c.names != nullptr) Write_File("NAMES.DAT", c.names);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_LGO(0, 1), 260) << c.directory;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string("**** Runtime Error No. 60 ****\n\n") + c.problem + "\n");
+    // The message file is not open when any of them fails (it opens last): its
+    // lines are in the fallback file.
+    const std::string messages = Read_File(kFallbackMessageFile);
+    EXPECT_NE(messages.find("**** Runtime Error No. 60 ****"), std::string::npos) << c.directory;
+    EXPECT_NE(messages.find("The analysis ended due to runtime error No. 60."), std::string::npos) << c.directory;
+    std::filesystem::remove(c.directory);
+  }
+}
+
+// An output file on a full disk (a link to /dev/full): the run ends on runtime
+// error 60 naming the file, never normally. The block is in the files that
+// could be written; a failed report or message file sends its later lines,
+// the block and the end line among them, to its fallback file.
+TEST_F(Lgo, OutputFileOnAFullDiskIsRuntimeError60) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  MC_Input in;
+  in.ei_only = false;
+  in.sections = kRectangleUS;
+  in.thrusts = {0.0};
+  const struct {
+    const char* full;  // the file linked to /dev/full; nullptr: none
+    int status;
+    const char* problem_start;
+    std::vector<std::string> files_with_block;
+  } cases[] = {
+      {nullptr, 0, "", {}},
+      {"out.lp9o", 260, "Problem:  The report file out.lp9o could not be written completely",
+       {"out.lp9r", kFallbackReportFile}},
+      {"out.lp9p", 260, "Problem:  The plot file out.lp9p could not be written completely",
+       {"out.lp9o", "out.lp9r"}},
+      {"out.lp9r", 260, "Problem:  The runtime message file out.lp9r could not be written completely",
+       {"out.lp9o", kFallbackMessageFile}},
+      {"mei_1.txt", 260, "Problem:  The moment-curvature file mei_1.txt could not be written completely",
+       {"out.lp9o", "out.lp9r"}},
+  };
+  for (const auto& c : cases) {
+    for (const char* f : {"out.lp9o", "out.lp9p", "out.lp9r", "mei_1.txt", kFallbackReportFile, kFallbackMessageFile})
+      std::filesystem::remove(f);
+    Write_File("M_vs_EI_report_names.txt", "mei_1.txt\n");
+    if (c.full != nullptr) std::filesystem::create_symlink("/dev/full", c.full);
+    ::testing::internal::CaptureStderr();
+    const int status = Run(in.Text());
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    const std::string name = c.full == nullptr ? "none" : c.full;
+    EXPECT_EQ(status, c.status) << name;
+    if (c.full == nullptr) {
+      EXPECT_NE(Messages().find("The analysis ended normally. "), std::string::npos);
+      continue;
+    }
+    EXPECT_NE(console.find(c.problem_start + 10), std::string::npos) << name;
+    for (const std::string& f : c.files_with_block) {
+      const auto lines = Read_Lines(f);
+      EXPECT_TRUE(Contains_Lines(lines, {"", "", "**** Runtime Error No. 60 ****", ""})) << name << " in " << f;
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                              [&](const std::string& l) { return l.rfind(c.problem_start, 0) == 0; }))
+          << name << " in " << f;
+      EXPECT_TRUE(Contains_Lines(lines, {"", "The analysis ended due to runtime error No. 60.", ""}))
+          << name << " in " << f;
+      EXPECT_FALSE(Contains_Lines(lines, {"The analysis ended normally. "})) << name << " in " << f;
+    }
+  }
+}
+
 TEST_F(Lgo, MomentCurvatureNamesKeepAtMost100) {
   std::string names;
   for (int i = 1; i <= 103; ++i) names += "mei_" + std::to_string(i) + ".txt\n";
@@ -140,6 +230,7 @@ class Common_End : public Run_Dir {
   void SetUp() override {
     Run_Dir::SetUp();
     Run_State = Run_State_Table{};
+    Start_Output_Files();
     ASSERT_TRUE(Report_File().Open("out.lp9o", '.'));
     ASSERT_TRUE(Message_File().Open("out.lp9r", '.'));
     ASSERT_TRUE(Plot_File().Open("out.lp9p", '.'));
@@ -194,6 +285,23 @@ TEST_F(Common_End, NormalEndWithWarningsWritesSummaryThenEndLine) {
   EXPECT_TRUE(Contains_Lines(Message_Lines(),
                              {"", "", "The analysis ended with one or more warning messages. See the output report file for more details.",
                               "", "", "", "The analysis ended normally. ", ""}));
+}
+
+// A report that fails only when it is closed (nothing was buffered when the
+// common end flushed it): the status is still 260, and the block and end line
+// are in the fallback report file.
+TEST_F(Common_End, ReportFailingAtItsCloseStillEndsOnRuntimeError60) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  std::filesystem::create_symlink("/dev/full", "full.lp9o");
+  ASSERT_TRUE(Report_File().Open("full.lp9o", '.'));
+  Record_Warning(-302);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(End_Run(), 260);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("The report file full.lp9o could not be written"),
+            std::string::npos);
+  const auto fallback = Read_Lines(kFallbackReportFile);
+  EXPECT_TRUE(Contains_Lines(fallback, {"", "", "**** Runtime Error No. 60 ****", ""}));
+  EXPECT_TRUE(Contains_Lines(fallback, {"", "The analysis ended due to runtime error No. 60.", ""}));
 }
 
 TEST_F(Common_End, WarningRecordingKeepsCountsAndList) {

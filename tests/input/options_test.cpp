@@ -2,10 +2,13 @@
 // the persistence of options between calls of LGO.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/lgo.h"
 #include "input/input_test_support.h"
+#include "report_io/format.h"
 #include "tables/input_controls.h"
 #include "tables/run_options.h"
 
@@ -146,6 +149,76 @@ TEST_F(Options, PersistAcrossCalls) {
   EXPECT_EQ(Run_Options.ConvergenceTolerance, 0.000001);
   EXPECT_EQ(Run(Options_File("ComputeInteraction YES\naci318\n")), 199);
   EXPECT_EQ(Run_Options.b_ComputeInteraction, 0);
+}
+
+std::string Example(const std::string& name) { return Read_File(std::string(NELVO_EXAMPLES) + "/" + name); }
+
+// The text with its lines [first, last] (from 1) replaced by `replacement`.
+std::string Replace_Lines(const std::string& text, int first, int last, const std::string& replacement) {
+  std::istringstream in(text);
+  std::string out, l;
+  for (int n = 1; std::getline(in, l); ++n) {
+    if (n == first) out += replacement;
+    if (n < first || n > last) out += l + "\n";
+  }
+  return out;
+}
+
+// The value of an echo line of the analysis controls: "2.5400E-07 m".
+std::string Echoed(const std::vector<std::string>& report, const std::string& label) {
+  for (const std::string& l : report)
+    if (l.rfind(label, 0) == 0) return Trimmed_Both(l.substr(l.find("= ") + 2));
+  return "(no line " + label + ")";
+}
+
+// The report but for the lines of the date and the elapsed times.
+std::vector<std::string> Without_Times(const std::vector<std::string>& report) {
+  std::vector<std::string> out;
+  for (const std::string& l : report)
+    if (l.find("Date:") == std::string::npos && l.find("seconds") == std::string::npos) out.push_back(l);
+  return out;
+}
+
+// The tolerance and the deflection limit are lengths: on a fresh engine an SI
+// input that omits them runs with 1e-5 in and 100 in in metres, and a call in
+// one unit system that omits them keeps the lengths of the last call in the
+// other system, converted. A US run that gives the fresh values leaves the
+// next SI run as it is on a fresh engine.
+TEST_F(Options, LengthOptionsFollowTheUnitSystem) {
+  constexpr char kTolerance[] = " - Deflection tolerance for convergence";
+  constexpr char kLimit[] = " - Maximum allowable deflection";
+  // Lines 25 to 28 of both examples are the tolerance and the deflection limit.
+  const std::string si = Replace_Lines(Example("steel_pipe_si.nelvo"), 25, 28, "");
+  const std::string us = Example("drilled_shaft_us.nelvo");
+  const std::string us_given = Replace_Lines(us, 26, 28, "0.0001\nMaxDeflectionLimit\n50\n");
+  const std::string us_omitted = Replace_Lines(us, 25, 28, "");
+
+  ASSERT_EQ(Run(si), 0);
+  EXPECT_EQ(Echoed(Report_Lines(), kTolerance), "2.5400E-07 m");
+  EXPECT_EQ(Echoed(Report_Lines(), kLimit), "2.5400 m");
+  const auto fresh_si = Without_Times(Report_Lines());
+
+  ASSERT_EQ(Run(us_given), 0);
+  EXPECT_EQ(Echoed(Report_Lines(), kTolerance), "1.0000E-04 in");
+  EXPECT_EQ(Echoed(Report_Lines(), kLimit), "50.0000 in");
+  ASSERT_EQ(Run(si), 0);
+  EXPECT_EQ(Echoed(Report_Lines(), kTolerance), "2.5400E-06 m");
+  EXPECT_EQ(Echoed(Report_Lines(), kLimit), "1.2700 m");
+  ASSERT_EQ(Run(us_omitted), 0);
+  EXPECT_EQ(Echoed(Report_Lines(), kTolerance), "1.0000E-04 in");
+  EXPECT_EQ(Echoed(Report_Lines(), kLimit), "50.0000 in");
+
+  ASSERT_EQ(Run(us), 0);
+  ASSERT_EQ(Run(si), 0);
+  EXPECT_EQ(Without_Times(Report_Lines()), fresh_si);
+}
+
+// A length given in the input is in the input's unit system whatever the order
+// of the lines: "Units SI" after the tolerance does not convert it.
+TEST_F(Options, GivenLengthIsInTheInputsUnits) {
+  ASSERT_EQ(Read(Options_File("ConvergenceTolerance\n0.000001\nUnits SI\n")), 0);
+  EXPECT_EQ(Run_Options.ConvergenceTolerance, 0.000001);
+  EXPECT_DOUBLE_EQ(Run_Options.MaxDeflectionLimit, 2.54);
 }
 
 // An error stops the reading at once: later option lines and sections are not read.

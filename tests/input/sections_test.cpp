@@ -240,11 +240,13 @@ TEST_F(Sections, SoilModelsWithIntegerAndThreeValueReads) {
   EXPECT_EQ(s.Soil_K_Top[5], 90.0);
 }
 
-// The first layer may start above the pile head only when it ends below it.
+// The first layer may start above the pile head only when it ends below it. A
+// layer from 0 to 0 does not start above the pile head, but it has no
+// thickness: input error 36, not 61.
 TEST_F(Sections, TopLayerDepthRange) {
   const std::string params = "50.0 500.0 0.02\n50.0 500.0 0.02\n";
   EXPECT_EQ(Read(kUS + "SOIL LAYERS\n1\n1 -2.0 0.5\n" + params + kEnd), 0);
-  EXPECT_EQ(Read(kUS + "SOIL LAYERS\n1\n1 0.0 0.0\n" + params + kEnd), 0);
+  EXPECT_EQ(Read(kUS + "SOIL LAYERS\n1\n1 0.0 0.0\n" + params + kEnd), 136);
   EXPECT_EQ(Read(kUS + "SOIL LAYERS\n1\n1 -2.0 0.0\n" + params + kEnd), 161);
 }
 

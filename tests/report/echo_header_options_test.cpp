@@ -74,11 +74,12 @@ TEST_F(Echo_Run, HeaderTitleAndOptionsOfASmallInput) {
       "                                  Problem Title",
       Rule(),
       "",
-      Padded("Echo of a small input", 256),
-      Padded("Second title line", 256),
-      std::string(256, ' '),
-      std::string(256, ' '),
-      std::string(256, ' '),
+      // The title lines as given, without the blanks that pad them.
+      "Echo of a small input",
+      "Second title line",
+      "",
+      "",
+      "",
       "",
       "",
       "",
@@ -177,9 +178,12 @@ TEST(File_Name_Parts, DriveDirectoryBaseAndExtension) {
 // The report shows the directory without the drive; the message file shows both.
 TEST_F(Echo_Block, WideFileBlockOfAWindowsPath) {
   Run_State.InputFileName = "C:\\Work\\Piles\\test1.dat";
+  Run_State.PlotFileName = "pile_results.plotdata";  // an extension longer than 5 characters
   Run_Options.b_PrintNarrowReport = 0;
   Write_Report_Header();
   const auto report = Closed_Report();
+  EXPECT_TRUE(Has_Block(report, {"Name of plot output file:     ", "pile_results.plotdata"}));
+  EXPECT_TRUE(Has_Block(Message_Lines(), {"Name of plot output file:     ", "pile_results.plotdata"}));
   EXPECT_TRUE(Has_Block(report, {"Path to file locations:", "\\Work\\Piles\\", "", "Name of input data file:      ",
                                  "test1.dat", "", "Name of output report file:   ", "out.lp9o"}));
   EXPECT_TRUE(Has_Block(Message_Lines(),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report_io/files.h"
+#include "report_io/format.h"
 #include "report_io/report_helpers.h"
 #include "test_support.h"
 
@@ -38,7 +39,7 @@ constexpr Number_Case kNumberCases[] = {
     {2.5, 12, "    2.500000"},
     {-2.5, 12, "   -2.500000"},
     {1000.0, 12, " 1000.000000"},
-    {-1000.0, 12, " ***********"},  // the fixed band has no room for the sign
+    {-1000.0, 12, " -1000.00000"},  // one decimal fewer makes room for the sign
     {1000.0001, 12, "       1000."},
     {123456.7, 12, "     123457."},
     {999999999.0, 12, "  999999999."},
@@ -52,11 +53,13 @@ constexpr Number_Case kNumberCases[] = {
     {0.1, 10, "   0.10000"},
     {0.5, 10, "    0.5000"},
     {1000.0, 10, " 1000.0000"},
+    {-1000.0, 10, " -1000.000"},
     {1234.6, 10, "     1235."},
     {9999999.0, 10, "  9999999."},
     {1.0e7, 10, "  1.00E+07"},
     // Wider cells keep the pattern.
     {123.456, 16, "  123.4560000000"},
+    {-1000.0, 16, " -1000.000000000"},
     {1.0e16, 20, "  10000000000000000."},
     // Not-a-number: the text cut to n, or right-aligned after blanks.
     {kNaN, 12, "  Not-a-Numb"},
@@ -66,6 +69,32 @@ constexpr Number_Case kNumberCases[] = {
 
 TEST(Report_Helpers, NumberCellBands) {
   for (const Number_Case& c : kNumberCases) EXPECT_EQ(Number_Cell(c.value, c.n), c.expected) << c.value << " n=" << c.n;
+}
+
+// Values that used to print as asterisks: a negative value at the top of the
+// 6-decimal band (and one that rounds up into it), and a stiffness of a nearly
+// fixed head, in the 12-column cell and in a fixed-form F12.1 report field,
+// with the decimal point and with the decimal comma.
+TEST(Report_Helpers, LargeAndNegativeValuesNeverPrintAsAsterisks) {
+  const struct {
+    double value;
+    const char* cell_point;
+    const char* cell_comma;
+    const char* f12_1_point;
+    const char* f12_1_comma;
+  } cases[] = {
+      {-1000.0, " -1000.00000", " -1000,00000", "     -1000.0", "     -1000,0"},
+      {-999.9999996, " -1000.00000", " -1000,00000", "     -1000.0", "     -1000,0"},
+      {1.0e10, "  1.0000E+10", "  1,0000E+10", "1.000000E+10", "1,000000E+10"},
+      {1.0e11, "  1.0000E+11", "  1,0000E+11", "1.000000E+11", "1,000000E+11"},
+      {-1.0e10, " -1.0000E+10", " -1,0000E+10", "-1.00000E+10", "-1,00000E+10"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Number_Cell(c.value, 12, '.'), c.cell_point) << c.value;
+    EXPECT_EQ(Number_Cell(c.value, 12, ','), c.cell_comma) << c.value;
+    EXPECT_EQ(Fmt_F(c.value, 12, 1, '.'), c.f12_1_point) << c.value;
+    EXPECT_EQ(Fmt_F(c.value, 12, 1, ','), c.f12_1_comma) << c.value;
+  }
 }
 
 using Report_Helpers_File = Run_Dir;

@@ -39,13 +39,13 @@ class Integration : public Section_Fixture {
     w.i_Cover_Concrete_Law = 1;
     w.i_Core_Concrete_Law = 1;
   }
-  // Four bars of 1 in whose listed area is that of their circle, so that the
-  // slices hold each bar symmetrically about its centre.
+  // Four bars of 1 in listed at 0.79 sq. in., a little more than their circle:
+  // their slices still hold each bar symmetrically about its centre.
   void Four_Bars() {
     for (double x : {-4.0, 4.0})
       for (double y : {-9.0, 9.0}) Add_Bar(1.0, kBarArea, x, y);
   }
-  static constexpr double kBarArea = 0.7853981633974483;
+  static constexpr double kBarArea = 0.79;
 };
 
 // Stresses of f'c = 4 ksi concrete and 60 ksi bars at a strain of 0.002.
@@ -66,7 +66,7 @@ struct Uniform_Case {
 TEST_F(Integration, UniformlyCompressedSectionsCarryAreaTimesStress) {
   const double circle36 = kPi / 4 * 36 * 36, circle35 = kPi / 4 * 35 * 35;
   const double core = kPi / 4 * (12.0 * 12.0 - 11.0 * 11.0), core_in = kPi / 4 * 11.0 * 11.0;
-  const double bars = kPi;  // four bars of 1 in
+  const double bars = 4 * 0.79;  // four bars of 1 in
   const Uniform_Case cases[] = {
       {"rectangle with bars", 1, 288.0 - bars, bars, 0, 0, 0, 0},
       {"drilled shaft", 3, circle36 - bars, bars, 0, 0, 0, 0},
@@ -118,6 +118,28 @@ TEST_F(Integration, UniformlyCompressedSectionsCarryAreaTimesStress) {
     EXPECT_NEAR(MC_Work.MC_Top_Strain[1][1], kEps, 1e-15) << c.name;
     EXPECT_EQ(Slice_State.b_Steel_Yielded != 0, c.casing_fy > 0 && c.casing_fy < 58.0) << c.name;
     Slice_State.b_Steel_Yielded = 0;
+  }
+}
+
+// Without curvature a symmetric prestressed section carries its strand
+// tension and the concrete's compression about the same centroid, so it has
+// no moment, at the prestress alone and under thrust. Strands sliced off their
+// centres by 0.057 in would give about 12 kip-in.
+TEST_F(Integration, SymmetricPrestressedSectionHasNoMomentWithoutCurvature) {
+  Square_Prestressed_Pile(1.0, 1.0, 1.0);
+  Section_Work.PrestressInit = 200000.0;  // pounds
+  Initialize_EI_Vars(0.0, 2, 1);
+  ASSERT_EQ(Run_State.i_Error_Number, 0);
+  for (const double eps : {0.0, 0.00017, 0.001}) {
+    const double c_far = 1.0e9;  // every slice at eps to within 1e-14
+    Set_Point(eps / c_far, 0.0);
+    Slice_State.NA_Trial = c_far;
+    Compute_Axial_Thrust_Force(c_far);
+    MC_Work.MC_NA_Depth[1][1] = c_far;
+    Compute_Section_Moment(1);
+    EXPECT_NEAR(Slice_State.RebarMoment, 0.0, 1e-3) << eps;
+    EXPECT_NEAR(Slice_State.ConcreteMoment, 0.0, 1e-3) << eps;
+    EXPECT_LT(Slice_State.RebarForce, -100.0) << eps;  // the strands are in tension throughout
   }
 }
 

@@ -1,8 +1,9 @@
 // Whole runs of the moment-curvature computation checked against hand
 // calculations: the nominal moment capacity of a reinforced rectangle from the
 // concrete law integrated in closed form, its initial stiffness against the
-// transformed section, the same section in SI units, a steel pipe against its
-// plastic moment, and the example drilled shaft through a full analysis.
+// transformed section, the same section in SI units, a square prestressed pile
+// against a hand fibre model, a steel pipe against its plastic moment, and the
+// example drilled shaft through a full analysis.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,134 @@ TEST_F(MC_Capacity, RectangleNominalCapacityMatchesTheIntegratedConcreteLaw) {
   // The base curvature step of a 24 in section.
   EXPECT_DOUBLE_EQ(MEI_Tables.Curvature_Table[1][1][1], 1.25e-6);
   EXPECT_DOUBLE_EQ(Pile_Sections.Section[1].Axial_Capacity, 1000.0 * (0.85 * fc * (288.0 - as) + fy * as));
+}
+
+// The square prestressed pile worked by hand in the prestress tests: 14 in,
+// no chamfer, f'c 6 ksi, eight 0.5 in 270 ksi strands of 0.153 sq. in. on a
+// 10 in square (3 at 2 in, 2 at 7 in, 3 at 12 in below the compression face),
+// 200 kips of prestress less 20 %.
+const char* kPrestressedSquare =
+    "1\n1\n7\n40.0\n0.0\n14.0\n0.0\n6000.0\n0.75\n"
+    "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+    "Manually-positioned strands\n1\n8\n200000.0\n0.2\n"
+    "1, 3, -5.0, -5.0\n2, 3, 0.0, -5.0\n3, 3, 5.0, -5.0\n4, 3, 5.0, 0.0\n"
+    "5, 3, 5.0, 5.0\n6, 3, 0.0, 5.0\n7, 3, -5.0, 5.0\n8, 3, -5.0, 0.0\n";
+
+// Hand fibre model of that pile (kips, inches, ksi). The concrete carries the
+// bending strain only; the strands add their initial strain and follow the
+// 270 ksi law (28500 ksi up to 0.0086, then 270 - 0.04 / (eps - 0.007)).
+struct Prestressed_Square_Hand {
+  static constexpr double width = 14.0, fc = 6.0, strand = 0.153, es_strand_law = 28500.0;
+  static constexpr double depths[3] = {2.0, 7.0, 12.0};  // strand rows below the compression face
+  static constexpr double per_row[3] = {3.0, 2.0, 3.0};
+  const double ec = 57.0 * std::sqrt(6000.0);
+  const double eps0 = 1.7 * fc / ec;
+  const double as = 8.0 * strand;
+  const double ac = width * width - as;
+  const double eps_c_init = 160.0 / (ac * ec);              // concrete after losses
+  const double eps_s_init = -160.0 / (as * 28000.0);        // strands after losses
+
+  double Concrete(double eps) const {
+    if (eps <= 0.0) return 0.0;
+    if (eps <= eps0) return fc * (2.0 * eps / eps0 - (eps / eps0) * (eps / eps0));
+    return fc - 0.15 * fc * (eps - eps0) / (0.0038 - eps0);
+  }
+  static double Strand(double eps) {
+    const double e = std::fabs(eps);
+    const double s = e <= 0.0086 ? es_strand_law * e : 270.0 - 0.04 / (e - 0.007);
+    return eps < 0.0 ? -s : s;
+  }
+  // Uniform concrete strain at zero curvature under the thrust P.
+  double Uniform_Strain(double thrust) const {
+    double lo = -0.0001, hi = eps0;
+    for (int i = 0; i < 200; ++i) {
+      const double e = 0.5 * (lo + hi);
+      const double f = ac * Concrete(e) + as * Strand(e + eps_s_init);
+      (f < thrust ? lo : hi) = e;
+    }
+    return 0.5 * (lo + hi);
+  }
+  // Transformed section at that strain: the tangent of the parabola for the
+  // net concrete, the strands at 28500 ksi on their rows 5 in from mid-depth.
+  double Transformed_EI(double thrust) const {
+    const double e = Uniform_Strain(thrust);
+    const double tangent = 2.0 * fc / eps0 * (1.0 - e / eps0);
+    const double i_strands = 6.0 * strand * 25.0;
+    return tangent * (width * width * width * width / 12.0 - i_strands) + es_strand_law * i_strands;
+  }
+  // Moment about mid-depth at a compression-edge strain `top` (prestress
+  // strain of the concrete included, as the curve counts it), cracked concrete
+  // carrying no tension, steel initial strain eps_s: the neutral axis found by
+  // bisection on the axial force, the compression block by Simpson's rule over
+  // the strain.
+  double Moment_At_Top_Strain(double thrust, double eps_s, double top) const {
+    const double eps_t = top - eps_c_init;
+    double a0 = 0.0, a1 = 0.0;  // integrals of sigma and sigma * eps from 0 to eps_t
+    const int n = 2000;
+    for (int j = 0; j <= n; ++j) {
+      const double e = eps_t * j / n;
+      const double weight = (j == 0 || j == n) ? 1.0 : (j % 2 == 1 ? 4.0 : 2.0);
+      a0 += weight * Concrete(e);
+      a1 += weight * Concrete(e) * e;
+    }
+    a0 *= eps_t / n / 3.0;
+    a1 *= eps_t / n / 3.0;
+    auto strands = [&](double c, bool moment) {
+      const double phi = eps_t / c;
+      double f = 0.0;
+      for (int r = 0; r < 3; ++r) {
+        const double d = depths[r];
+        const double s = Strand((c - d) * phi + eps_s) - Concrete((c - d) * phi);  // less the concrete it displaces
+        f += per_row[r] * strand * s * (moment ? width / 2.0 - d : 1.0);
+      }
+      return f;
+    };
+    double lo = 0.1, hi = 14.0;
+    for (int i = 0; i < 200; ++i) {
+      const double c = 0.5 * (lo + hi);
+      const double force = width * c * a0 / eps_t + strands(c, false);
+      (force > thrust ? hi : lo) = c;
+    }
+    const double c = 0.5 * (lo + hi), phi = eps_t / c;
+    return width / phi * ((width / 2.0 - c) * a0 + a1 / phi) + strands(c, true);
+  }
+};
+
+// A symmetric prestressed section bends about its mid-depth from the first
+// point on: the first two points' EI is the transformed section's (0.5 %),
+// which a false moment at zero curvature (strands sliced off their centres)
+// would more than halve at no thrust. The nominal moments follow the hand fibre
+// model (0.3 %) at no thrust and in compression; in tension beyond the
+// cracking load the curve starts cracked with the strands at P / As / Es, ends
+// on a shallow compression zone before the edge strain reaches 0.003 and
+// takes the moment of its last point.
+TEST_F(MC_Capacity, PrestressedSquarePileMatchesTheHandFibreModel) {
+  const Prestressed_Square_Hand hand;
+  MC_Input in;
+  in.sections = kPrestressedSquare;
+  in.thrusts = {-250000.0, 0.0, 300000.0};
+  ASSERT_EQ(Run(in.Text()), 0);
+  ASSERT_EQ(MC_Work.i_Num_MC_Thrusts, 3);
+  EXPECT_NEAR(Section_Work.Conc_Init_Strain, hand.eps_c_init, 1e-12);
+  const double thrusts[] = {-250.0, 0.0, 300.0};
+  for (int k = 2; k <= 3; ++k) {
+    const double ei = hand.Transformed_EI(thrusts[k - 1]);
+    EXPECT_NEAR(MEI_Tables.EI_Table[1][k][1], ei, 0.005 * ei) << thrusts[k - 1];
+    EXPECT_NEAR(MEI_Tables.EI_Table[1][k][2], ei, 0.005 * ei) << thrusts[k - 1];
+  }
+  for (int k = 1; k <= 3; ++k) {
+    const double top = MC_Work.MC_Strain_At_Mn[k];
+    if (k == 1) {
+      const int n = MC_Work.MC_Num_Points[1];
+      EXPECT_EQ(MC_Work.MC_Flag_YZ[n][1], 'Z');
+      EXPECT_LT(top, 0.003);
+    } else {
+      EXPECT_EQ(top, 0.003) << thrusts[k - 1];
+    }
+    const double eps_s = k == 1 ? thrusts[0] / hand.as / 28000.0 : hand.eps_s_init;
+    const double mn = hand.Moment_At_Top_Strain(thrusts[k - 1], eps_s, top);
+    EXPECT_NEAR(MC_Work.MC_Mn[k], mn, 0.003 * mn) << thrusts[k - 1];
+  }
 }
 
 TEST_F(MC_Capacity, SiRunGivesTheUsCurveInSiUnits) {

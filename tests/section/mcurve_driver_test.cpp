@@ -1,6 +1,7 @@
 // The section driver's set-up of prestressed sections: the model each shape
 // becomes (solid rectangle, circle, polygon, with or without a void), the
-// polygon outlines, and the axial capacity stored for the buckling analysis.
+// polygon outlines, the equal stiffness of their first two (elastic) points,
+// and the axial capacity stored for the buckling analysis.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "mcurve_input.h"
 #include "report_io/unit_labels.h"
+#include "tables/mei_tables.h"
 #include "tables/pile_sections.h"
 #include "tables/section_work.h"
 #include "test_support.h"
@@ -65,6 +67,11 @@ TEST_F(MC_Driver, PrestressedShapesBecomeTheirSliceModels) {
       EXPECT_EQ(w.InnerDiam, 6.0) << c.name;
       EXPECT_EQ(w.CoreThick, 0.0) << c.name;
     }
+    // Bending starts from zero moment: the first two points, both elastic,
+    // have the same stiffness. Strands sliced off their centres would add a
+    // moment at zero curvature and make the first point's EI differ.
+    const double ei1 = MEI_Tables.EI_Table[1][1][1], ei2 = MEI_Tables.EI_Table[1][1][2];
+    EXPECT_NEAR(ei1, ei2, 1e-3 * ei2) << c.name;
     // The prestress routine's capacity, in pounds, for the buckling analysis.
     EXPECT_DOUBLE_EQ(Pile_Sections.Section[1].Axial_Capacity, 1000.0 * w.Pn_Axial) << c.name;
     EXPECT_GT(w.Pn_Axial, 0.0) << c.name;

@@ -185,6 +185,38 @@ TEST_F(MC_Output, ReportBlockAndPlotRecordsOfACurve) {
                 Fmt_I(n, 0));
 }
 
+// "Max Conc Stress" is the largest concrete slice stress. Under a tension of
+// 50 kips the first point's whole section is stretched but not cracked: the
+// column shows the top slice's tension (the least), not the bottom slice's of
+// twice its magnitude. Slice strains from the point's edge strains, slice
+// centres 0.12 in inside the faces, the tension branch -f'c (2r - r^2).
+TEST_F(MC_Output, MaxConcStressIsTheLargestConcreteStress) {
+  MC_Input in;
+  in.sections = kRectangleUS;
+  in.thrusts = {-50000.0};
+  ASSERT_EQ(Run(in.Text()), 0);
+  const auto& mc = MC_Work;
+  const double phi = mc.MC_Curvature[1][1];
+  const double eps0 = 1.7 * 4.0 / (57.0 * std::sqrt(4000.0));
+  auto tension = [&](double eps) {
+    const double r = std::fabs(eps) / eps0;
+    return -4.0 * (2.0 * r - r * r);
+  };
+  const double top = tension(mc.MC_Top_Strain[1][1] - 0.12 * phi);
+  const double bottom = tension(mc.MC_Bottom_Strain[1][1] + 0.12 * phi);
+  ASSERT_LT(mc.MC_Top_Strain[1][1], 0.0);
+  ASSERT_LT(bottom, 1.5 * top);
+  EXPECT_NEAR(mc.MC_Max_Conc_Stress[1][1], top, 1e-6 * std::fabs(top));
+  EXPECT_EQ(mc.MC_Flag_C[1][1], ' ');
+  const auto report = Report_Lines();
+  const int at = Find_Line(report, "Axial Thrust Force =    -50.000 kips    ");
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(report[at + 6].substr(84, 14), Number_Cell(mc.MC_Max_Conc_Stress[1][1], 13) + " ");
+  // Once the top is compressed the column follows it.
+  const int n = mc.MC_Num_Points[1];
+  EXPECT_GT(mc.MC_Max_Conc_Stress[n][1], 3.0);
+}
+
 TEST_F(MC_Output, NarrowReportShowsFiveColumns) {
   MC_Input in;
   in.narrow = true;

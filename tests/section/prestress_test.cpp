@@ -18,34 +18,10 @@ std::string At56(const std::string& label, const std::string& rest) {
   return label + std::string(55 - label.size(), ' ') + rest;
 }
 
-class Prestress : public Section_Fixture {
- protected:
-  // A 14 in square pile without chamfer (section type 7), f'c = 6 ksi, eight
-  // 270 ksi strands of 0.153 sq. in., Pi = 200000 lb, 20 per cent loss.
-  void Square_Pile(double length_unit, double stress_unit, double area_unit) {
-    auto& w = Section_Work;
-    Pile_Sections.Section[1].i_Section_Type = i_Sec_Square_Prestressed;
-    Pile_Sections.Section[1].PrestressLoss = 0.2;
-    w.i_Section_Kind = 8;
-    w.i_Composition = 1;
-    w.SecDepth = w.SecWidth = 14.0 * length_unit;
-    w.SecFc = 6.0 * stress_unit;
-    w.SecFy = 270.0 * stress_unit;
-    w.SecEs = 28000.0 * stress_unit;
-    w.i_Steel_Law = 5;
-    w.i_Cover_Concrete_Law = 2;
-    w.PrestressLoss = 0.2;
-    const double xs[8] = {-5, 0, 5, 5, 5, 0, -5, -5}, ys[8] = {-5, -5, -5, 0, 5, 5, 5, 0};
-    for (int i = 0; i < 8; ++i) Add_Bar(0.5 * length_unit, 0.153 * area_unit, xs[i] * length_unit, ys[i] * length_unit);
-    w.SecLblForce = "kips    ";
-    w.SecLblStress = "ksi     ";
-    w.SecLblLen = "in      ";
-    Unit_Labels.UnitLblMoment8 = "in-kip  ";
-  }
-};
+using Prestress = Section_Fixture;
 
 TEST_F(Prestress, SquarePileWorkedByHand) {
-  Square_Pile(1.0, 1.0, 1.0);
+  Square_Prestressed_Pile(1.0, 1.0, 1.0);
   Section_Work.PrestressInit = 200000.0;  // pounds
   Initialize_EI_Vars(0.0, 2, 1);
   ASSERT_EQ(Run_State.i_Error_Number, 0);
@@ -100,7 +76,7 @@ TEST_F(Prestress, SquarePileWorkedByHand) {
 }
 
 TEST_F(Prestress, OctagonalPileUsesItsOwnMomentCoefficient) {
-  Square_Pile(1.0, 1.0, 1.0);
+  Square_Prestressed_Pile(1.0, 1.0, 1.0);
   Pile_Sections.Section[1].i_Section_Type = i_Sec_Octagonal_Prestressed;  // same kind code 8
   Section_Work.PrestressInit = 200000.0;
   Initialize_EI_Vars(0.0, 2, 1);
@@ -111,7 +87,7 @@ TEST_F(Prestress, OctagonalPileUsesItsOwnMomentCoefficient) {
 }
 
 TEST_F(Prestress, SiPileGivesTheSameStrainsWithoutTheFactor1000) {
-  Square_Pile(1.0, 1.0, 1.0);
+  Square_Prestressed_Pile(1.0, 1.0, 1.0);
   Section_Work.PrestressInit = 200000.0;
   Initialize_EI_Vars(0.0, 2, 1);
   const double eps_c_us = Section_Work.Conc_Init_Strain;
@@ -121,7 +97,7 @@ TEST_F(Prestress, SiPileGivesTheSameStrainsWithoutTheFactor1000) {
   Section_Work = Section_Work_Table{};
   Run_Options.IUNITS = 2;
   const double kpa = 6894.757291, lb_to_kn = 0.00444822162;
-  Square_Pile(0.0254, kpa, 0.0254 * 0.0254);
+  Square_Prestressed_Pile(0.0254, kpa, 0.0254 * 0.0254);
   Section_Work.PrestressInit = 200000.0 * lb_to_kn;  // kN
   Initialize_EI_Vars(0.0, 2, 1);
   ASSERT_EQ(Run_State.i_Error_Number, 0);
@@ -131,7 +107,7 @@ TEST_F(Prestress, SiPileGivesTheSameStrainsWithoutTheFactor1000) {
 }
 
 TEST_F(Prestress, NoStrandsIsRuntimeError15) {
-  Square_Pile(1.0, 1.0, 1.0);
+  Square_Prestressed_Pile(1.0, 1.0, 1.0);
   Section_Work.i_Num_Bars = 0;
   Section_Work.PrestressInit = 200000.0;
   Initialize_EI_Vars(0.0, 2, 1);
@@ -150,7 +126,7 @@ TEST_F(Prestress, NoStrandsIsRuntimeError15) {
 }
 
 TEST_F(Prestress, NoConcreteIsRuntimeError14First) {
-  Square_Pile(1.0, 1.0, 1.0);
+  Square_Prestressed_Pile(1.0, 1.0, 1.0);
   Section_Work.SecWidth = 0.0;  // the strands are then all there is
   Section_Work.PrestressInit = 200000.0;
   Initialize_EI_Vars(0.0, 2, 1);

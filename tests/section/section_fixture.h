@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report_io/files.h"
+#include "report_io/unit_labels.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
 #include "tables/run_state.h"
@@ -84,6 +85,29 @@ class Section_Fixture : public Run_Dir {
       w.OutlineX[k] = px[k];
       w.OutlineY[k] = py[k];
     }
+  }
+  // A 14 in square pile without chamfer (section type 7), f'c = 6 ksi, eight
+  // 270 ksi strands of 0.153 sq. in. on a 10 in square, Pi = 200000 lb, 20 per
+  // cent loss; the unit factors give its SI form.
+  void Square_Prestressed_Pile(double length_unit, double stress_unit, double area_unit) {
+    auto& w = Section_Work;
+    Pile_Sections.Section[1].i_Section_Type = i_Sec_Square_Prestressed;
+    Pile_Sections.Section[1].PrestressLoss = 0.2;
+    w.i_Section_Kind = 8;
+    w.i_Composition = 1;
+    w.SecDepth = w.SecWidth = 14.0 * length_unit;
+    w.SecFc = 6.0 * stress_unit;
+    w.SecFy = 270.0 * stress_unit;
+    w.SecEs = 28000.0 * stress_unit;
+    w.i_Steel_Law = 5;
+    w.i_Cover_Concrete_Law = 2;
+    w.PrestressLoss = 0.2;
+    const double xs[8] = {-5, 0, 5, 5, 5, 0, -5, -5}, ys[8] = {-5, -5, -5, 0, 5, 5, 5, 0};
+    for (int i = 0; i < 8; ++i) Add_Bar(0.5 * length_unit, 0.153 * area_unit, xs[i] * length_unit, ys[i] * length_unit);
+    w.SecLblForce = "kips    ";
+    w.SecLblStress = "ksi     ";
+    w.SecLblLen = "in      ";
+    Unit_Labels.UnitLblMoment8 = "in-kip  ";
   }
   static double Sum(const Slice_Array& a) {
     double s = 0.0;

@@ -97,6 +97,12 @@ TEST_F(Slices, OctagonSlicesAddUpToItsAreaAndInertia) {
   EXPECT_NEAR(Inertia(m.SliceConcArea), I, 2e-4 * I);
 }
 
+// Segment of height h of a circle of radius r (its own closed form, not the
+// slicing's): r^2 acos((r - h) / r) - (r - h) sqrt(2 r h - h^2).
+double Segment(double r, double h) {
+  return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2 * r * h - h * h);
+}
+
 TEST_F(Slices, BarsAreCutByTheSliceBoundariesAndKeepTheirListedArea) {
   Concrete(4.0);
   Circle(36.0);
@@ -105,11 +111,18 @@ TEST_F(Slices, BarsAreCutByTheSliceBoundariesAndKeepTheirListedArea) {
   Add_Bar(1.0, 0.79, 0.0, -17.5);  // its bottom lies on the bottom face
   Initialize_EI_Vars(0.0, 2, 1);
   const auto& m = Slice_Model;
+  // The bar's top at 10.5, boundaries at 10.44, 10.08, 9.72: its circle cut
+  // there (0.019239, 0.293802, 0.344243, 0.128114; pi/4 together), scaled to
+  // the listed 0.79.
+  const double scale = 0.79 / (kPi / 4);
+  const double c21 = Segment(0.5, 0.06), c22 = Segment(0.5, 0.42), c23 = Segment(0.5, 0.78);
   EXPECT_NEAR(m.SliceBarArea[20], 0.0, 1e-15);
-  EXPECT_NEAR(m.SliceBarArea[21], 0.019239, 1e-6);
-  EXPECT_NEAR(m.SliceBarArea[22], 0.293802, 1e-6);
-  EXPECT_NEAR(m.SliceBarArea[23], 0.344243, 1e-6);
-  EXPECT_NEAR(m.SliceBarArea[24], 0.132716, 1e-6);
+  EXPECT_NEAR(m.SliceBarArea[21], scale * c21, 1e-12);
+  EXPECT_NEAR(m.SliceBarArea[22], scale * (c22 - c21), 1e-12);
+  EXPECT_NEAR(m.SliceBarArea[23], scale * (c23 - c22), 1e-12);
+  EXPECT_NEAR(m.SliceBarArea[24], scale * (kPi / 4 - c23), 1e-12);
+  EXPECT_NEAR(m.SliceBarArea[21], 0.019352, 1e-6);
+  EXPECT_NEAR(m.SliceBarArea[24], 0.128864, 1e-6);
   EXPECT_NEAR(m.SliceBarArea[25], 0.0, 1e-15);
   EXPECT_NEAR(m.SliceBarArea[50], 0.03, 1e-15);
   EXPECT_NEAR(m.SliceBarArea[100] + m.SliceBarArea[99] + m.SliceBarArea[98], 0.79, 1e-12);
@@ -117,6 +130,29 @@ TEST_F(Slices, BarsAreCutByTheSliceBoundariesAndKeepTheirListedArea) {
   EXPECT_NEAR(Sum(m.SliceBarArea), 1.61, 1e-12);
   // The bars are taken out of the concrete.
   EXPECT_NEAR(Sum(m.SliceConcArea), kPi * 36 * 36 / 4 - 1.61, 1e-8);
+}
+
+// A seven-wire strand lists about 0.78 of its circle (0.153 of 0.196 sq. in.
+// for 0.5 in). Wherever it sits, its slices are none negative, add up to the
+// listed area and keep its centroid at its centre: to within 0.005 in, what
+// lumping each slice at its centre costs; taking the rest of the listed area
+// in the last slice would move it 0.05 to 0.09 in toward the compression face.
+TEST_F(Slices, StrandKeepsItsListedAreaAndItsCentre) {
+  for (const double y : {5.0, 0.0, -5.0, 0.03, 1.234, -6.74}) {
+    Section_Work = Section_Work_Table{};
+    Concrete(6.0);
+    Rectangle(14.0, 14.0);
+    Add_Bar(0.5, 0.153, 0.0, y);
+    Initialize_EI_Vars(0.0, 2, 1);
+    const auto& m = Slice_Model;
+    double first_moment = 0.0;
+    for (int i = 1; i <= 100; ++i) {
+      ASSERT_GE(m.SliceBarArea[i], -1e-15) << "y = " << y << ", slice " << i;
+      first_moment += m.SliceBarArea[i] * (7.0 - m.SliceCenterDepth[i]);
+    }
+    EXPECT_NEAR(Sum(m.SliceBarArea), 0.153, 1e-15) << y;
+    EXPECT_NEAR(first_moment / 0.153, y, 0.005) << y;
+  }
 }
 
 TEST_F(Slices, VoidOfAHollowPileRemovesItsAreaAndAddsNoCore) {

@@ -33,9 +33,7 @@ constexpr double kGamma = 0.03;    // pci
 constexpr double kClayF1 = 41904.0;  // lb, the 120 in clay layer of the hand case
 constexpr double kXr = 432.0 / 2.22;
 
-constexpr int kStfClyAW = 4;
 constexpr int kLoess = 14;
-constexpr int kAPISand = 7;
 
 double Sin_D(double deg) { return std::sin(deg * kPi / 180.0); }
 double Cos_D(double deg) { return std::cos(deg * kPi / 180.0); }

@@ -30,7 +30,6 @@
 namespace nelvo::test {
 namespace {
 
-constexpr int kAPISand = 7;
 constexpr double kB = 24.0;
 constexpr double kGamma = 60.0 / 1728.0;
 constexpr double kPhi = 35.0;

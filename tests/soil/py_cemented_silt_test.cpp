@@ -325,8 +325,10 @@ TEST_F(Cemented_Silt, NegativeModulusIsNotedAndKept) {
 }
 
 // The same cases in SI units: with given k, the default k, cyclic loading and
-// a slope; and a unit weight of 12.23 kN/m3 (77.85 pcf), below the 77.88 pcf
-// that separates the kphi columns in both unit systems.
+// a slope; a unit weight of 12.23 kN/m3 (77.85 pcf), below the 77.88 pcf
+// that separates the kphi columns in both unit systems; and cohesions a hair
+// above the 1000, 2000 and 4000 psf that separate the kc classes (47.88028 kPa
+// lies above 1000 psf = 47.880259 kPa in SI runs too).
 TEST_F(Cemented_Silt, SameCaseInUSAndSIGivesTheSameCurve) {
   struct Point {
     double k_pci;
@@ -335,12 +337,16 @@ TEST_F(Cemented_Silt, SameCaseInUSAndSIGivesTheSameCurve) {
     bool cyclic;
     double slope_deg;
     double y_in;
+    double c_psi = kC;
   };
   const Point points[] = {
       {500.0, kGamma, 3, false, 0.0, 0.24},  {500.0, kGamma, 41, true, 0.0, 0.65},
       {100.0, kGamma, 11, false, 0.0, 0.6},  {0.0, kGamma, 11, false, 0.0, 0.0},
       {0.0, kGamma, 41, true, 0.0, 0.3},     {500.0, kGamma, 3, false, 10.0, -0.3},
       {0.0, 12.23 / kPciToKNm3, 3, false, 0.0, 0.0},
+      {0.0, kGamma, 3, false, 0.0, 0.0, 1000.0004 / 144.0},
+      {0.0, kGamma, 3, false, 0.0, 0.0, 2000.0008 / 144.0},
+      {0.0, kGamma, 3, false, 0.0, 0.0, 4000.0016 / 144.0},
   };
   for (const Point& pt : points) {
     double es[2] = {0.0, 0.0};
@@ -352,7 +358,8 @@ TEST_F(Cemented_Silt, SameCaseInUSAndSIGivesTheSameCurve) {
       Soil_Layers = Soil_Layers_Table{};
       Set_Units(iunits);
       Run_Options.b_CyclicLoading = pt.cyclic ? -1 : 0;
-      const int L = Add_Silt_Layer(0.0, 600.0 * len, pt.k_pci * weight, pt.k_pci * weight, kC * stress, kC * stress);
+      const int L = Add_Silt_Layer(0.0, 600.0 * len, pt.k_pci * weight, pt.k_pci * weight, pt.c_psi * stress,
+                                   pt.c_psi * stress);
       Set_Points(Soil_Layers.Soil_Gamma, L, pt.gamma_pci * weight, pt.gamma_pci * weight);
       Set_Slope(pt.slope_deg);
       Set_Pile(kB * len, 600.0 * len, 50);
@@ -360,7 +367,7 @@ TEST_F(Cemented_Silt, SameCaseInUSAndSIGivesTheSameCurve) {
     }
     EXPECT_GT(es[0], 0.0);
     // The default moduli in SI are the US ones times 271.447 (seven digits).
-    EXPECT_NEAR(es[1] / (es[0] * kPsiToKPa), 1.0, 1e-6) << "k " << pt.k_pci << " node " << pt.node;
+    EXPECT_NEAR(es[1] / (es[0] * kPsiToKPa), 1.0, 1e-6) << "k " << pt.k_pci << " node " << pt.node << " c " << pt.c_psi;
   }
   EXPECT_EQ(Run_State.i_Error_Number, 0);
 }

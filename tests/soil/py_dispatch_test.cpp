@@ -187,5 +187,52 @@ TEST_F(PY_Dispatch, SoilMovementRewritesTheLoadTerm) {
   EXPECT_DOUBLE_EQ(Pile_Nodes.WNode[6], 7.0);
 }
 
+// On sloping ground the side of a printed curve is that of the pile's
+// deflection at the curve's depth, in every model with a slope rule. At 90 in,
+// midway between nodes 8 (+0.1 in) and 9 (-0.3 in), the pile moves -0.1 in
+// (uphill), while node 1, numbered like the curve, moves downhill: the curve
+// must be the one of a pile moving -0.1 in everywhere, and must differ from
+// the one of a pile moving +0.1 in (else the case would not test the side).
+TEST_F(PY_Dispatch, PrintedCurveOnSlopingGroundTakesTheDeflectionAtItsDepth) {
+  struct Case {
+    int model;
+    const char* name;
+  };
+  const Case cases[] = {{kSoftClay, "soft clay"},         {kSoftClyJ, "soft clay with J"},
+                        {kStfClyBW, "stiff clay, water"}, {kStfClyAW, "stiff clay, no water"},
+                        {kStfClyAK, "stiff clay, k"},     {kSand, "sand"},
+                        {kAPISand, "API sand"},           {kCemSilt, "cemented silt"}};
+  auto report_at = [this](int model, double depth, double y_head, double y_84, double y_96) {
+    Close_Output_Files();
+    EXPECT_TRUE(Report_File().Open("report.txt", '.'));
+    EXPECT_TRUE(Plot_File().Open("plot.txt", '.'));
+    EXPECT_TRUE(Message_File().Open("messages.txt", '.'));
+    Soil_Layers = Soil_Layers_Table{};
+    auto& s = Soil_Layers;
+    const int L = Add_Layer(model, 0.0, 720.0);
+    Set_Points(s.Soil_Gamma, L, 0.035, 0.035);
+    Set_Points(s.Soil_C, L, 5.0, 5.0);
+    Set_Points(s.Soil_Phi, L, 30.0, 30.0);
+    Set_Points(s.Soil_Eps50, L, 0.01, 0.01);
+    Set_Points(s.Soil_J, L, 0.5, 0.5);
+    s.Soil_K_Top[L] = s.Soil_K_Bot[L] = 100.0;
+    Set_Slope(10.0);
+    Set_Pile(24.0, 600.0, 50);
+    for (int i = 1; i <= 51; ++i) Pile_Nodes.YNode[i] = y_96;
+    Pile_Nodes.YNode[1] = y_head;
+    Pile_Nodes.YNode[8] = y_84;
+    return Report_Curves_At({depth});
+  };
+  for (const Case& tc : cases) {
+    const auto mixed = report_at(tc.model, 90.0, 1.0, 0.1, -0.3);
+    const auto uphill = report_at(tc.model, 90.0, -0.1, -0.1, -0.1);
+    const auto downhill = report_at(tc.model, 90.0, 0.1, 0.1, 0.1);
+    EXPECT_EQ(mixed, uphill) << tc.name;
+    EXPECT_NE(uphill, downhill) << tc.name;
+    // Below the tip (600 in) the tip's deflection holds.
+    EXPECT_EQ(report_at(tc.model, 660.0, 1.0, 0.1, -0.1), report_at(tc.model, 660.0, -0.1, -0.1, -0.1)) << tc.name;
+  }
+}
+
 }  // namespace
 }  // namespace nelvo::test

@@ -87,10 +87,12 @@ TEST_F(User_Curves, CurveStartingAboveZeroDeflectionRunsFromTheOrigin) {
   const int L = Set_Up_Curves();
   for (int c : {2 * L - 1, 2 * L}) {
     Soil_Layers.UserPY_Y[c][1] = 0.2;
-    Soil_Layers.UserPY_P[c][1] = 40.0;
+    Soil_Layers.UserPY_P[c][1] = 60.0;
   }
+  // p = 30 at y = 0.1 on the line from the origin to (0.2, 60); neither the
+  // first segment extended (46.7) nor the last one (60).
   Solve_Node(Compute_PY_User_Input_Curves, L, 11, 0.1);
-  EXPECT_DOUBLE_EQ(Pile_Nodes.EsNode[11], 200.0);  // p = 20 at y = 0.1, never the last segment extended
+  EXPECT_DOUBLE_EQ(Pile_Nodes.EsNode[11], 300.0);
 }
 
 TEST_F(User_Curves, CurveWithoutASecondPointIsInputError36) {

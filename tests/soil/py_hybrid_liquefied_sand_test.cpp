@@ -1,8 +1,8 @@
 // Hybrid liquefied sand ("HyLiqSnd"): the lower envelope of the residual and
 // dilative curves against hand calculations; the classification of every
-// point from its own curves; the clamp of the crossing index of the type 2
-// list; the residual strength and epsilon-50 from the blow count; a given
-// residual strength converted once; the US/SI pair; the report lines.
+// point from its own curves; the type 2 list with the crossing index 1; the
+// residual strength and epsilon-50 from the blow count; a given residual
+// strength converted once; the US/SI pair; the report lines.
 //
 // Hand case (SI): b = 0.6 m, one layer from the pile head (ground surface) to
 // 10 m, gamma' = 8 kN/m3, (N1)60-cs = 10, no Sr and no epsilon-50 given:
@@ -29,7 +29,6 @@
 namespace nelvo::test {
 namespace {
 
-constexpr int kHyLiqSnd = 9;
 constexpr double kGamma = 8.0;
 
 class Hybrid_Liquefied_Sand : public Soil_Test {
@@ -136,11 +135,13 @@ TEST_F(Hybrid_Liquefied_Sand, EachPointIsClassifiedFromItsOwnCurves) {
 
 // An early crossing: b = 1 m, Sr = 0.5 kPa, eps50 = 0.5 at 1 m: pu_res =
 // 4.5 kN/m, y50 = 1.25 m, the rising parts cross at y_1i = 0.0173059 m with
-// p = 0.540270, so 17 p_1i / pu_res = 2.04 and the crossing index
-// trunc(2.04) - 1 = 1 is raised to 2: the list is 0, y_1i, thirteen equal
-// steps towards the residual yield 10 m, the yield, and 1.5 times it.
+// p = 0.540270, so 17 p_1i / pu_res = 2.04 and the crossing index is
+// trunc(2.04) - 1 = 1: no point before the crossing, so the list is 0, then
+// y_1i + d (yu_res - y_1i) / 15 for d = 1 .. 14 towards the residual yield
+// 10 m, the yield, and 1.5 times it. Past the crossing the residual curve
+// 0.5 pu_res (y / y50)^(1/3) is the lower one.
 // With a blow count below 5 there is no residual strength and no resistance.
-TEST_F(Hybrid_Liquefied_Sand, TypeTwoListStartsWithTheCrossingWhenItComesEarly) {
+TEST_F(Hybrid_Liquefied_Sand, TypeTwoListWithTheCrossingIndexOne) {
   int L = Add_Hybrid_Layer(0.0, 10.0, 10.0);
   Set_Points(Soil_Layers.HyLiq_Sr, L, 0.5, 0.5);
   Set_Points(Soil_Layers.Soil_Eps50, L, 0.5, 0.5);
@@ -150,9 +151,12 @@ TEST_F(Hybrid_Liquefied_Sand, TypeTwoListStartsWithTheCrossingWhenItComesEarly) 
   ASSERT_EQ(plot.size(), 19u);
   const double y1 = 0.0173059322415;
   EXPECT_EQ(Plot_Y(plot, 1, 1), 0.0);
-  EXPECT_NEAR(Plot_Y(plot, 1, 2), y1, 1e-9);
-  EXPECT_NEAR(Plot_P(plot, 1, 2), 0.5402699925, 1e-7);
-  for (int d = 1; d <= 13; ++d) EXPECT_NEAR(Plot_Y(plot, 1, 2 + d), y1 + d * (10.0 - y1) / 14.0, 1e-6) << d;
+  for (int d = 1; d <= 14; ++d) {
+    const double y = y1 + d * (10.0 - y1) / 15.0;
+    EXPECT_NEAR(Plot_Y(plot, 1, 1 + d), y, 1e-6) << d;
+    EXPECT_NEAR(Plot_P(plot, 1, 1 + d), 0.5 * 4.5 * std::cbrt(y / 1.25), 1e-6) << d;
+  }
+  EXPECT_NEAR(Plot_Y(plot, 1, 2), 0.68281887, 1e-7);
   EXPECT_NEAR(Plot_Y(plot, 1, 16), 10.0, 1e-9);
   EXPECT_NEAR(Plot_Y(plot, 1, 17), 15.0, 1e-9);
   EXPECT_NEAR(Plot_P(plot, 1, 17), 4.5, 1e-9);

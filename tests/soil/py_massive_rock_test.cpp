@@ -296,6 +296,8 @@ TEST_F(Massive_Rock, StrengthAtTheInterfaceAboveTheRock) {
       {kVuggy, (10.0 + 4000.0) / 2.0, 0},      // weak rock and vuggy limestone keep qu with the cohesion
       {kWeakRock, (10.0 + 4000.0) / 2.0, 0},
       {kSand, 4000.0, 0},
+      {kHyLiqSnd, 4000.0, 0},  // cohesionless, as in the cohesion look-up
+      {kPiedmont, 4000.0, 0},
       {kElastSG, 4000.0, 0},
       {kFrzSoilModel, 0.0, 230},  // no rule for this pair
   };
@@ -315,8 +317,12 @@ TEST_F(Massive_Rock, StrengthAtTheInterfaceAboveTheRock) {
   EXPECT_EQ(PY_Dispatch_State.b_AtNode, 0);
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(600.0 + 5e-7), 6000.0);
   EXPECT_EQ(Run_State.i_Error_Number, 0);
-  // At the pile tip the upper layer's point holds.
+  // At the pile tip the upper layer's point holds, from the column that keeps
+  // its strength.
   Pile_Sections.PileLength = 120.0;
+  Soil_Layers.i_SoilLayer_py_Type[1] = kWeakRock;
+  EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), 10.0);
+  Soil_Layers.i_SoilLayer_py_Type[1] = kMassRock;
   EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(120.0), 300.0);
   EXPECT_EQ(fn_HB_qu_at_Depth_X(600.0 + 2e-6), 0.0);
   EXPECT_EQ(Run_State.i_Error_Number, 105);

@@ -25,8 +25,6 @@
 namespace nelvo::test {
 namespace {
 
-constexpr int kStfClyAW = 4;
-constexpr int kStfClyAK = 5;
 constexpr double kB = 24.0;
 constexpr double kC = 1500.0 / 144.0;
 constexpr double kGamma = 60.0 / 1728.0;
@@ -307,14 +305,14 @@ TEST_F(Stiff_Clay_Dry, StrengthWarningsInsideTheLayerButNotOnAnInterface) {
 // factor, Ei and the default k included.
 TEST_F(Stiff_Clay_Dry, SameCaseInUSAndSIGivesTheSameCurve) {
   const double ys[] = {0.0, 1.0e-4, 0.01, 0.3, 2.0, 12.0};
-  auto run = [&](int iunits, int model, bool cyclic, double k, std::vector<double>& es) {
+  auto run = [&](int iunits, int model, bool cyclic, double k, std::vector<double>& es, double c_psi = kC) {
     const bool si = iunits == 2;
     const double len = si ? kInch : 1.0;
     Soil_Layers = Soil_Layers_Table{};
     Set_Units(iunits);
     Run_Options.b_CyclicLoading = cyclic ? -1 : 0;
     Run_Options.NumCycles = 20.0;
-    const double c = si ? kC * kPsiToKPa : kC;
+    const double c = si ? c_psi * kPsiToKPa : c_psi;
     const int L = Add_Layer(model, 0.0, 600.0 * len);
     Set_Points(Soil_Layers.Soil_C, L, c, c);
     Set_Points(Soil_Layers.Soil_Gamma, L, si ? kGamma * kPciToKNm3 : kGamma, si ? kGamma * kPciToKNm3 : kGamma);
@@ -335,6 +333,15 @@ TEST_F(Stiff_Clay_Dry, SameCaseInUSAndSIGivesTheSameCurve) {
         for (size_t j = 0; j < us.size(); ++j) EXPECT_NEAR(si[j] / (us[j] * kPsiToKPa), 1.0, 1e-6) << j;
       }
     }
+  }
+  // A cohesion a hair below 1000 psf (47.8802580 kPa) takes the lowest class's
+  // default k and epsilon-50 in both unit systems.
+  for (int model : {kStfClyAW, kStfClyAK}) {
+    SCOPED_TRACE(model);
+    std::vector<double> us, si;
+    run(1, model, false, 0.0, us, 999.99998 / 144.0);
+    run(2, model, false, 0.0, si, 999.99998 / 144.0);
+    for (size_t j = 0; j < us.size(); ++j) EXPECT_NEAR(si[j] / (us[j] * kPsiToKPa), 1.0, 1e-6) << j;
   }
   EXPECT_EQ(Run_State.i_Error_Number, 0);
 }

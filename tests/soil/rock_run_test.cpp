@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,33 @@ TEST_F(Rock_Run, ClayOverRockGoesThroughTheInitialRockPassAndEndsInEquilibrium) 
   EXPECT_NEAR(force, 10000.0, 0.01 * 10000.0);
   // The rock is far stiffer than the clay above it.
   EXPECT_GT(nodes.EsNode[40], 10.0 * nodes.EsNode[10]);
+}
+
+// Hybrid liquefied sand (0-10 ft) over massive rock (qu 5000 to 1200 psi, to
+// 20 ft) over weak rock (qu 800 psi, to 30 ft) over Piedmont soil (to 40 ft)
+// over massive rock (5000 psi, to the tip at 50 ft). Nodes every 6 in lie on
+// every interface, and curves are reported at 10, 20, 40 and 45 ft. The sand
+// and Piedmont soil above massive rock are cohesionless there, so the rock
+// takes its own top strength; the weak rock below massive rock takes the mean
+// of the two rocks' strengths, (1200 + 800) / 2, each from its own column.
+TEST_F(Rock_Run, NodesAndPrintedDepthsOnRockInterfacesTakeEachLayersOwnStrength) {
+  ASSERT_EQ(Run(Fixture_Text("soil/rock_interfaces_pile.nelvo")), 0);
+  const auto report = Report_Lines();
+  const std::vector<std::string> wanted = {
+      "Depth of p-y curve below pile head                     =       10.000 ft",
+      "Uniaxial compressive strength                          =     5000.000 psi",
+      "Depth of p-y curve below pile head                     =       20.000 ft",
+      "Unconfined compressive strength                        =     1000.000 psi",
+      "Depth of p-y curve below pile head                     =       40.000 ft",
+      "Uniaxial compressive strength                          =     5000.000 psi",
+      "Depth of p-y curve below pile head                     =       45.000 ft",
+      "Uniaxial compressive strength                          =     5000.000 psi",
+      "The analysis ended normally. ",
+  };
+  size_t at = 0;
+  for (const std::string& line : report)
+    if (at < wanted.size() && line == wanted[at]) ++at;
+  EXPECT_EQ(at, wanted.size()) << "missing: " << (at < wanted.size() ? wanted[at] : "");
 }
 
 }  // namespace

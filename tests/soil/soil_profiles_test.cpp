@@ -81,6 +81,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Interface_Case{kElastSG, kSoftClay, 0.0, 3.0, 3.0},
                       Interface_Case{kSoftClay, kUserPY, 3.0, 0.0, 3.0}));
 
+// Where two layers that keep their strength in different columns meet (massive
+// rock in Rock_Qu, the others in Soil_C), each layer's value comes from its own
+// column; the other column holds a decoy that must never be read. The cohesion
+// and the massive-rock strength look-ups follow the same rule, and both count
+// hybrid liquefied sand and Piedmont soil as cohesionless.
+TEST_F(Soil_Profiles, InterfaceStrengthReadsEachLayerFromItsOwnColumn) {
+  constexpr double kDecoy = 9999.0;
+  struct Case {
+    int upper;
+    double upper_bottom;  // strength at the upper layer's bottom
+    int lower;
+    double lower_top;  // strength at the lower layer's top
+    double expected;
+  };
+  const Case cases[] = {
+      {kMassRock, 1200.0, kWeakRock, 800.0, 1000.0},  // mean of two rocks
+      {kMassRock, 1200.0, kVuggy, 800.0, 1000.0},
+      {kWeakRock, 800.0, kMassRock, 4000.0, 2400.0},
+      {kSoftClay, 10.0, kMassRock, 4000.0, 2010.0},  // (2 c + qu) / 2
+      {kMassRock, 1200.0, kSoftClay, 10.0, 610.0},
+      {kHyLiqSnd, 0.0, kMassRock, 4000.0, 4000.0},  // cohesionless above: the rock's value
+      {kPiedmont, 0.0, kMassRock, 4000.0, 4000.0},
+      {kMassRock, 1200.0, kHyLiqSnd, 0.0, 1200.0},
+      {kMassRock, 1200.0, kPiedmont, 0.0, 1200.0},
+  };
+  for (double (*look_up)(double) : {fn_Cu_at_Depth_X, fn_HB_qu_at_Depth_X}) {
+    for (const Case& tc : cases) {
+      Soil_Layers = Soil_Layers_Table{};
+      const int upper = Add_Layer(tc.upper, 0.0, 120.0);
+      const int lower = Add_Layer(tc.lower, 120.0, 240.0);
+      Set_Pile(24.0, 240.0, 20);
+      auto& s = Soil_Layers;
+      for (int L : {upper, lower}) {
+        const bool massive = s.i_SoilLayer_py_Type[L] == kMassRock;
+        const double value = L == upper ? tc.upper_bottom : tc.lower_top;
+        Set_Points(massive ? s.Rock_Qu : s.Soil_C, L, value, value);
+        Set_Points(massive ? s.Soil_C : s.Rock_Qu, L, kDecoy, kDecoy);
+      }
+      EXPECT_DOUBLE_EQ(look_up(120.0), tc.expected) << tc.upper << " over " << tc.lower;
+      EXPECT_EQ(PY_Dispatch_State.b_AtNode, -1);
+      EXPECT_EQ(Run_State.i_Error_Number, 0) << tc.upper << " over " << tc.lower;
+    }
+    // The pile tip on the interface: the upper layer's own value.
+    Soil_Layers = Soil_Layers_Table{};
+    Add_Layer(kWeakRock, 0.0, 120.0);
+    Add_Layer(kMassRock, 120.0, 240.0);
+    Set_Pile(24.0, 120.0, 20);
+    Set_Points(Soil_Layers.Soil_C, 1, 800.0, 800.0);
+    Set_Points(Soil_Layers.Rock_Qu, 1, kDecoy, kDecoy);
+    Set_Points(Soil_Layers.Rock_Qu, 2, 4000.0, 4000.0);
+    EXPECT_DOUBLE_EQ(look_up(120.0), 800.0);
+    EXPECT_EQ(Run_State.i_Error_Number, 0);
+  }
+}
+
 TEST_F(Soil_Profiles, CohesionInsideALayerAndAtTheBottomOfTheProfile) {
   Add_Layer(kSoftClay, 0.0, 120.0);
   Set_Pile(24.0, 120.0, 40);

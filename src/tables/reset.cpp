@@ -9,6 +9,8 @@
 // fails until it is).
 #include "tables/reset.h"
 
+#include <memory>
+
 #include "report_io/unit_labels.h"
 #include "section/section_at_depth.h"
 #include "tables/case_results.h"
@@ -31,13 +33,14 @@ namespace nelvo {
 
 namespace {
 
-// Gives the table the value it has when the library is loaded. Several tables
-// are megabytes large, too large for a temporary on the stack, so the fresh
-// value is copied from a static default instance.
+// Gives the table the value it has when the library is loaded, rebuilt in
+// place: several tables are megabytes large, too large for a temporary on the
+// stack, and a fresh copy kept beside each would double the memory a call
+// touches.
 template <typename Table>
 void Make_Fresh(Table& table) {
-  static const Table fresh{};
-  table = fresh;
+  std::destroy_at(&table);
+  std::construct_at(&table);
 }
 
 // The OPTIONS values carry over from the call before: an input that omits an

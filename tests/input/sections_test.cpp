@@ -306,7 +306,7 @@ TEST_F(Sections, ProgressLinesOfAWholeFile) {
                  "SOIL LAYERS\n1\n6 0.0 50.0\n60.0 35.0 60.0\n60.0 35.0 60.0\n"
                  "TIP SHEAR\n2\n1 0.0 0.0\n2 1.0 10.0\n"
                  "PILE BATTER AND SLOPE\n0.0\n0.0\n"
-                 "GROUPEFF\n1\n1 0.0 1.0 1.0\n"
+                 "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 10.0 1.0 1.0\n"
                  "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n"
                  "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"
                  "FOUNDATION STIFFNESS\n0\n10\n0\n"

@@ -1,6 +1,7 @@
 // The small optional sections: tip shear, pile batter and ground slope, group
 // effect factors, soil movements, depths of printed p-y curves, and the control
 // data of the pile-head stiffness matrix, pushover and buckling analyses.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -266,6 +267,32 @@ bool Check_PY_Modifiers_After_End() {
   return false;
 }
 
+namespace {
+
+// A distributed-load profile of load case 1 with an intensity other than 0.
+bool Distributed_Load_On_Case_1() {
+  const int c = Run_Options.b_DistLoadAll ? 1 : Run_Options.b_DistLoadOne ? 0 : -1;
+  if (c < 0) return false;
+  const int n = std::min(Load_Cases.i_DL_NPts[c], kMaxDistLoadPoints);
+  for (int i = 1; i <= n; ++i)
+    if (Load_Cases.DL_Load[i][c] != 0.0) return true;
+  return false;
+}
+
+// A soil-movement profile of load case 1 (2 or more points) with a movement
+// other than 0.
+bool Soil_Movement_On_Case_1() {
+  for (const int c : {Run_Options.b_SoilMoveOne ? 0 : -1, Run_Options.b_SoilMoveAll ? 1 : -1}) {
+    if (c < 0 || Soil_Movements.i_SoilMove_NPts[c] < 2) continue;
+    const int n = std::min(Soil_Movements.i_SoilMove_NPts[c], kMaxSoilMovePoints);
+    for (int i = 1; i <= n; ++i)
+      if (Soil_Movements.SoilMove_Y[i][c] != 0.0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Check_Stiffness_Method_After_End() {
   // Method 1 scales its deflection steps by the pile-head deflection of load
   // case 1 and its rotation steps by its rotation, and divides the head shear
@@ -300,15 +327,14 @@ bool Check_Stiffness_Method_After_End() {
   }
   // Without a head load, distributed load or soil movement the pile does not
   // move at all.
-  const bool along_pile = Run_Options.b_DistLoadOne || Run_Options.b_DistLoadAll || Run_Options.b_SoilMoveOne ||
-                          Run_Options.b_SoilMoveAll;
+  const bool along_pile = Distributed_Load_On_Case_1() || Soil_Movement_On_Case_1();
   const bool head_unloaded = (type == 1 && v1 == 0.0 && v2 == 0.0) || (type == 3 && v1 == 0.0);
   if (head_unloaded && !along_pile) {
     Report_Input_Error(36,
                        "The pile-head shear" + std::string(type == 1 ? " and moment" : "") + " of " + case1 +
                            (type == 1 ? " are" : " is") +
-                           " 0 and no distributed load or soil movement acts, so the pile-head deflection and "
-                           "rotation of load case 1 are 0; " +
+                           " 0 and no distributed load or soil movement other than 0 acts on it, so the "
+                           "pile-head deflection and rotation of load case 1 are 0; " +
                            method + " divides the pile-head shear and moment by both, so they must be other than 0.",
                        "Give load case 1 a pile-head load, " + other);
     return false;

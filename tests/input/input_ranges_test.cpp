@@ -157,7 +157,8 @@ const std::vector<Range_Case>& Cases() {
        {"pile-head slope of load case 1 (section LOADING, condition type 2) is 0"}},
       {"StiffnessMethod1NoHeadLoad", kFullUS, 65, "1, 1, 0.0, 0.0, 100000.0, 1", 136,
        {"pile-head shear and moment of load case 1 (section LOADING, condition type 1) are 0",
-        "no distributed load or soil movement acts", "deflection and rotation of load case 1 are 0"}},
+        "no distributed load or soil movement other than 0 acts on it",
+        "deflection and rotation of load case 1 are 0"}},
       {"StiffnessMethod1NoHeadShear", kFullUS, 65, "1, 3, 0.0, 1.0e9, 100000.0, 1", 136,
        {"pile-head shear of load case 1 (section LOADING, condition type 3) is 0"}},
       {"NegativeElasticSubgrade", kUS, 91, "60.0, -500.0", 136, {"elastic subgrade modulus of soil layer 16"}},
@@ -228,6 +229,25 @@ TEST_P(Input_Ranges, StatusAndBlock) {
   // The reading stopped at the value: no echo of the input, no analysis.
   EXPECT_EQ(flat_messages.find("Reading of input data completed"), std::string::npos);
   EXPECT_EQ(flat_messages.find("Output of input data begun"), std::string::npos);
+}
+
+// Stiffness method 1 on a load case 1 without a head load: the pile moves,
+// and the method can run, only when a distributed load other than 0 acts.
+TEST_F(Input_Test, StiffnessMethod1WithoutHeadLoadNeedsALoadAlongThePile) {
+  for (const std::string intensity : {"0.0", "100.0"}) {
+    std::string options, text;
+    ASSERT_TRUE(Replace_Line(Base_Text(kFullUS), 15, "UseDistributedLoading ONE", options));
+    ASSERT_TRUE(Replace_Line(options, 65,
+                             "1, 1, 0.0, 0.0, 100000.0, 1\n2\n1, 0.0, " + intensity + "\n2, 10.0, " + intensity,
+                             text));
+    const bool loaded = intensity != "0.0";
+    EXPECT_EQ(Run(text), loaded ? 0 : 136) << intensity;
+    EXPECT_EQ(Flattened(Report_Lines()).find("no distributed load or soil movement other than 0 acts on it") ==
+                  std::string::npos,
+              loaded);
+    for (const std::string& file : {Report(), Plot(), Messages()})
+      for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"}) EXPECT_EQ(file.find(bad), std::string::npos) << bad;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Input_Ranges, ::testing::ValuesIn(Cases()),

@@ -99,6 +99,7 @@ void Read_Input_Data() {
     section->reader();
     if (Error_Set()) return;
   }
+  if (!Check_PY_Modifiers_After_End() || !Check_Stiffness_Method_After_End()) return;
   Build_Thrust_List_After_End();
 }
 

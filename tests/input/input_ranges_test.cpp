@@ -232,8 +232,20 @@ TEST_P(Input_Ranges, StatusAndBlock) {
 }
 
 // Stiffness method 1 on a load case 1 without a head load: the pile moves,
-// and the method can run, only when a distributed load other than 0 acts.
+// and the method can run, only when a distributed load other than 0 acts on
+// it. A load wholly below the tip is found only once load case 1 has run.
 TEST_F(Input_Test, StiffnessMethod1WithoutHeadLoadNeedsALoadAlongThePile) {
+  {
+    std::string options, text;
+    ASSERT_TRUE(Replace_Line(Base_Text(kFullUS), 15, "UseDistributedLoading ONE", options));
+    ASSERT_TRUE(Replace_Line(options, 65, "1, 1, 0.0, 0.0, 100000.0, 1\n2\n1, 60.0, 100.0\n2, 70.0, 100.0", text));
+    EXPECT_EQ(Run(text), 136);
+    const std::string flat = Flattened(Report_Lines());
+    EXPECT_NE(flat.find("Load case 1 gave a pile-head deflection of 0. Stiffness method 1"), std::string::npos) << flat;
+    EXPECT_NE(Flattened(Message_Lines()).find("**** Input Data Error No. 36 ****"), std::string::npos);
+    for (const std::string& file : {Report(), Plot(), Messages()})
+      for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"}) EXPECT_EQ(file.find(bad), std::string::npos) << bad;
+  }
   for (const std::string intensity : {"0.0", "100.0"}) {
     std::string options, text;
     ASSERT_TRUE(Replace_Line(Base_Text(kFullUS), 15, "UseDistributedLoading ONE", options));

@@ -210,6 +210,15 @@ void Write_Not_A_Number_Listing(int iteration) {
   }
 }
 
+namespace {
+// The movement profile load case k uses: the one profile under "ONE", the
+// case's own under "ALL".
+void Use_Case_Soil_Movement(Lateral_Solution_Params& p, int k) {
+  if (Run_Options.b_SoilMoveOne != 0) p.soil_move_profile_a = 0;
+  if (Run_Options.b_SoilMoveAll != 0) p.soil_move_profile_b = k;
+}
+}  // namespace
+
 Lateral_Solution_Params Main_Loop_Params(int k) {
   Lateral_Solution_Params p;
   p.pile_length = Pile_Sections.PileLength;
@@ -217,8 +226,7 @@ Lateral_Solution_Params Main_Loop_Params(int k) {
   p.recompute_dist_loads = Run_Options.b_UseLRFD == 0;
   if (Run_Options.b_UseLRFD != 0) p.lrfd_combination = k;
   p.reset_elastic_ei = true;
-  if (Run_Options.b_SoilMoveOne != 0) p.soil_move_profile_a = 0;
-  if (Run_Options.b_SoilMoveAll != 0) p.soil_move_profile_b = k;
+  Use_Case_Soil_Movement(p, k);
   p.mass_rock_in_first_pass = true;
   p.initial_py = Initial_PY_Pass::After_First_EI;
   p.nan_test = true;
@@ -232,10 +240,7 @@ Lateral_Solution_Params Length_Study_Params(int k, double trial_length) {
   p.pile_length = trial_length;
   p.load_case = k;
   p.recompute_dist_loads = Run_Options.b_UseLRFD == 0;
-  // The study solves the case's own loading: the movement profile the case
-  // uses (the one profile under "ONE", the case's under "ALL").
-  if (Run_Options.b_SoilMoveOne != 0) p.soil_move_profile_a = 0;
-  if (Run_Options.b_SoilMoveAll != 0) p.soil_move_profile_b = k;
+  Use_Case_Soil_Movement(p, k);  // the study solves the case's own loading
   p.initial_py = Initial_PY_Pass::Before_Head_Condition;
   p.nan_test = false;
   return p;

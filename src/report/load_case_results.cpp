@@ -213,7 +213,7 @@ void Write_Table_Row(const Node_Row& row) {
 double Soil_Reaction(int i) {
   const double y = Pile_Nodes.YNode[i];
   double p;
-  if (Run_Options.b_SoilMoveOne || Run_Options.b_SoilMoveAll) {
+  if (Soil_Movement_Used()) {
     const double q = fn_Dist_Load_at_Node(Pile_Nodes.XNode[i], Run_State.i_DistLoad_Set);
     p = -(y - Pile_Nodes.YSoilNode[i]) * Pile_Nodes.EsNode[i] - q;
   } else {

@@ -54,8 +54,7 @@ bool Set_Node_Modulus(PY_Model& model, const PY_Point& pt) {
   const double es = model.Secant_Modulus(pt, y);
   Pile_Nodes.EsNode[i] = es;
   if (!model.Check_Modulus(pt, y, es) || Error_Set()) return false;
-  const bool soil_movement = Run_Options.b_SoilMoveOne != 0 || Run_Options.b_SoilMoveAll != 0;
-  if (soil_movement && model.Writes_Load_Term()) {
+  if (Soil_Movement_Used() && model.Writes_Load_Term()) {
     Pile_Nodes.WNode[i] =
         Pile_Nodes.YSoilNode[i] * es + fn_Dist_Load_at_Node(Pile_Nodes.XNode[i], Run_State.i_DistLoad_Set);
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "analysis/driver_state.h"
 #include "analysis/lateral_solution.h"
@@ -129,10 +130,30 @@ void Record_Step(int k) {
   Line(msg).A("   Pile-head rotation    = ").ES(steps.KM_Top_Slope[k], 12, 3).end();
 }
 
+// Method 1 divides every step's shear and moment by the head deflection and
+// rotation load case 1 reached. The reader rejects the load cases that fix
+// either at 0; this catches the rest (an LRFD combination 1 without lateral
+// load, a distributed load wholly below the tip), which would print 0/0.
+bool Case_1_Moves_The_Head() {
+  if (Kmatrix_Control.i_KM_Method != 1) return true;
+  const double y = Case_Summary.HeadDeflection[1];
+  const double slope = Case_Summary.HeadSlope[1];
+  if (y != 0.0 && slope != 0.0 && std::isfinite(y) && std::isfinite(slope)) return true;
+  const bool no_y = !(y != 0.0 && std::isfinite(y));
+  Report_Input_Error(36,
+                     std::string("Load case 1 gave a pile-head ") + (no_y ? "deflection" : "rotation") +
+                         " of 0. Stiffness method 1 (section FOUNDATION STIFFNESS) takes the pile-head deflection "
+                         "and rotation of load case 1 as the largest of its steps and divides the pile-head shear "
+                         "and moment by them, so both must be other than 0.",
+                     "Give load case 1 a lateral load that moves the pile head, or choose stiffness method 0 or 2.");
+  return false;
+}
+
 }  // namespace
 
 void Run_Pile_Head_Stiffness_Analysis() {
   if (Run_Options.b_ComputeKmatrix == 0) return;
+  if (!Case_1_Moves_The_Head()) return;
   auto& steps = Head_Stiffness_Steps;
   steps = Head_Stiffness_Steps_Table{};
   Borrowed_Run_State borrowed;

@@ -46,10 +46,12 @@ double Wall_Clock_Seconds() {
 void Write_Section_Heading() {
   Write_Centered_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
   Out_File& r = Report_File();
-  if (Run_Options.b_ComputeInteraction != 0)
-    r.Write_Line("Axial thrust force values were determined from input values");
-  else if (Run_Options.b_UseLRFD != 0)
+  // Names the source of the list actually used: with the interaction switch on,
+  // only a bending-properties-only run without LRFD takes its thrusts as input.
+  if (Run_Options.b_UseLRFD != 0)
     r.Write_Line("Axial thrust force values were determined from LRFD load combinations");
+  else if (Run_Options.b_ComputeInteraction != 0 && Run_Options.i_Analysis_Type == i_EI_Only_Analysis)
+    r.Write_Line("Axial thrust force values were determined from input values");
   else
     r.Write_Line("Axial thrust force values were determined from pile-head loading conditions");
   r.Blank_Lines(1);

@@ -1,6 +1,7 @@
 // The small optional sections: tip shear, pile batter and ground slope, group
 // effect factors, soil movements, depths of printed p-y curves, and the control
 // data of the pile-head stiffness matrix, pushover and buckling analyses.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -121,10 +122,24 @@ void Read_Group_Effect_Factors() {
     int item = 0;
     double depth = 0.0, pm = 0.0, ym = 0.0;
     if (!Read_Values({kSection, "p-y modifier line"}, item, depth, pm, ym)) return;
+    const std::string point = " of p-y modifier point " + Fmt_I(i, 0);
+    // The multipliers are interpolated between rows in depth order; a row
+    // above the one before it would be skipped or bound the wrong interval.
+    if (i > 1 && depth < PY_Modifiers.PYMod_Depth[i - 1]) {
+      Report_Value_Out_Of_Range({kSection, "p-y modifier line"}, "depth" + point, depth,
+                                "at or below the depth of point " + Fmt_I(i - 1, 0) + ", " +
+                                    Block_Number(PY_Modifiers.PYMod_Depth[i - 1]) + " (depths go down the pile)");
+      return;
+    }
+    // A p-multiplier of 0 takes the soil's resistance away at that depth; a
+    // negative one would make the soil push the pile along.
+    if (!(pm >= 0.0)) {
+      Report_Value_Out_Of_Range({kSection, "p-y modifier line"}, "p-multiplier" + point, pm, "0 or more");
+      return;
+    }
     // The p-y models divide the deflection by the y-multiplier.
     if (!(ym > 0.0)) {
-      Report_Value_Out_Of_Range({kSection, "p-y modifier line"}, "y-multiplier of point " + Fmt_I(i, 0), ym,
-                                "greater than 0");
+      Report_Value_Out_Of_Range({kSection, "p-y modifier line"}, "y-multiplier" + point, ym, "greater than 0");
       return;
     }
     PY_Modifiers.PYMod_Depth[i] = depth;
@@ -230,6 +245,101 @@ void Read_Foundation_Stiffness() {
     k.KM_Max_Deflection = defl;
     k.KM_Max_Rotation = rot;
   }
+}
+
+// After END: the checks that need values of more than one section.
+bool Check_PY_Modifiers_After_End() {
+  // Fewer than 2 rows leave every multiplier at 1, whatever the rows hold. A
+  // run that asks for modifiers gets them or stops here.
+  const PY_Modifiers_Table& t = PY_Modifiers;
+  if (!Run_Options.b_UsePYModifiers || Run_Options.i_Analysis_Type != i_Full_Analysis ||
+      t.i_Num_PY_Modifiers >= 2)
+    return true;
+  const int n = t.i_Num_PY_Modifiers;
+  Report_Input_Error(36,
+                     "UsePYModifiers YES asks for p- and y-multipliers versus depth, but no section GROUPEFF (or "
+                     "GROUP EFFECT FACTORS) of 2 or more points follows the option: the p-y modifier table holds " +
+                         Fmt_I(n, 0) + (n == 1 ? " point" : " points") +
+                         ". The multipliers are interpolated in depth between 2 or more points of depth, "
+                         "p-multiplier and y-multiplier.",
+                     "Give a GROUPEFF section of 2 or more points after the OPTIONS section, or set "
+                     "UsePYModifiers NO.");
+  return false;
+}
+
+namespace {
+
+// A distributed-load profile of load case 1 with an intensity other than 0.
+bool Distributed_Load_On_Case_1() {
+  const int c = Run_Options.b_DistLoadAll ? 1 : Run_Options.b_DistLoadOne ? 0 : -1;
+  if (c < 0) return false;
+  const int n = std::min(Load_Cases.i_DL_NPts[c], kMaxDistLoadPoints);
+  for (int i = 1; i <= n; ++i)
+    if (Load_Cases.DL_Load[i][c] != 0.0) return true;
+  return false;
+}
+
+// A soil-movement profile of load case 1 (2 or more points) with a movement
+// other than 0.
+bool Soil_Movement_On_Case_1() {
+  for (const int c : {Run_Options.b_SoilMoveOne ? 0 : -1, Run_Options.b_SoilMoveAll ? 1 : -1}) {
+    if (c < 0 || Soil_Movements.i_SoilMove_NPts[c] < 2) continue;
+    const int n = std::min(Soil_Movements.i_SoilMove_NPts[c], kMaxSoilMovePoints);
+    for (int i = 1; i <= n; ++i)
+      if (Soil_Movements.SoilMove_Y[i][c] != 0.0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Check_Stiffness_Method_After_End() {
+  // Method 1 scales its deflection steps by the pile-head deflection of load
+  // case 1 and its rotation steps by its rotation, and divides the head shear
+  // and moment of every step by them: one that is 0 makes every stiffness of
+  // its half 0/0. Caught here where load case 1 fixes it: an imposed
+  // deflection or slope of 0, or no lateral load at all. (In LRFD runs load
+  // case 1 is the first combination, not the first LOADING case.)
+  if (!Run_Options.b_ComputeKmatrix || Run_Options.i_Analysis_Type != i_Full_Analysis || Run_Options.b_UseLRFD ||
+      Kmatrix_Control.i_KM_Method != 1 || Load_Cases.i_Num_Load_Cases < 1)
+    return true;
+  const int type = Load_Cases.i_LC_Type[1];
+  const double v1 = Load_Cases.LC_Value1[1];
+  const double v2 = Load_Cases.LC_Value2[1];
+  const std::string method = "stiffness method 1 (section FOUNDATION STIFFNESS)";
+  const std::string case1 = "load case 1 (section LOADING, condition type " + Fmt_I(type, 0) + ")";
+  const std::string other = "or choose stiffness method 0 or 2.";
+  if ((type == 4 || type == 5) && v1 == 0.0) {
+    Report_Input_Error(36,
+                       "The pile-head deflection of " + case1 + " is 0; " + method +
+                           " takes it as the largest pile-head deflection and divides the pile-head shear and "
+                           "moment by it, so it must be other than 0.",
+                       "Give load case 1 a pile-head deflection other than 0, " + other);
+    return false;
+  }
+  if ((type == 2 || type == 5) && v2 == 0.0) {
+    Report_Input_Error(36,
+                       "The pile-head slope of " + case1 + " is 0; " + method +
+                           " takes it as the largest pile-head rotation and divides the pile-head shear and "
+                           "moment by it, so it must be other than 0.",
+                       "Give load case 1 a pile-head slope other than 0, " + other);
+    return false;
+  }
+  // Without a head load, distributed load or soil movement the pile does not
+  // move at all.
+  const bool along_pile = Distributed_Load_On_Case_1() || Soil_Movement_On_Case_1();
+  const bool head_unloaded = (type == 1 && v1 == 0.0 && v2 == 0.0) || (type == 3 && v1 == 0.0);
+  if (head_unloaded && !along_pile) {
+    Report_Input_Error(36,
+                       "The pile-head shear" + std::string(type == 1 ? " and moment" : "") + " of " + case1 +
+                           (type == 1 ? " are" : " is") +
+                           " 0 and no distributed load or soil movement other than 0 acts on it, so the "
+                           "pile-head deflection and rotation of load case 1 are 0; " +
+                           method + " divides the pile-head shear and moment by both, so they must be other than 0.",
+                       "Give load case 1 a pile-head load, " + other);
+    return false;
+  }
+  return true;
 }
 
 // PILE PUSHOVER ANALYSIS DATA (only with ComputePushover on):

@@ -56,8 +56,10 @@ const Section_Entry* Find_Section(std::string_view line) {
 }
 
 // The thrusts for which the bending stiffness of the sections is computed.
+// The interaction switch builds no list of its own (interaction diagrams are
+// not computed), so the list is built as when it is off: a full analysis never
+// runs its sections without thrusts.
 void Build_Thrust_List_After_End() {
-  if (Run_Options.b_ComputeInteraction) return;
   if (Pile_Sections.i_Num_Sections <= 0) return;
   if (Run_Options.b_UseLRFD)
     Build_LRFD_Thrust_List();
@@ -97,6 +99,7 @@ void Read_Input_Data() {
     section->reader();
     if (Error_Set()) return;
   }
+  if (!Check_PY_Modifiers_After_End() || !Check_Stiffness_Method_After_End()) return;
   Build_Thrust_List_After_End();
 }
 

@@ -12,6 +12,7 @@
 #include "input/section_readers.h"
 #include "report_io/files.h"
 #include "report_io/format.h"
+#include "tables/run_options.h"
 #include "tables/run_state.h"
 #include "tables/soil_layers.h"
 
@@ -190,6 +191,17 @@ bool Read_Parameters(const Model_Reads& model, int layer, int point, bool top) {
   return true;
 }
 
+// Where layer L starts: at the bottom of the layer above, layer 1 at its own
+// top. The echo closes a gap or an overlap of the layer tops the same way; the
+// profile points and the user curve of the layer's top go with it, so that the
+// property look-ups and the layer tops agree on every interface. Left at the
+// depth read, a node on it would find points that belong to no interface, and
+// a node in a gap would mix the two layers' properties.
+double Joined_Top(int layer) {
+  const Soil_Layers_Table& s = Soil_Layers;
+  return layer == 1 ? s.XLayerTop[1] : s.XLayerBottom[layer - 1];
+}
+
 // A user p-y curve: unit weight and number of points n (<= 49), then n reads
 // of y (in / m) and p (lb/in / kN/m). The curve's depth goes to UserPY_P[k][0].
 bool Read_User_Curve(int layer, int k, bool top) {
@@ -212,7 +224,7 @@ bool Read_User_Curve(int layer, int k, bool top) {
     return false;
   }
   Soil_Layers_Table& s = Soil_Layers;
-  s.UserPY_P[k][0] = top ? s.XLayerTop[layer] : s.XLayerBottom[layer];
+  s.UserPY_P[k][0] = top ? Joined_Top(layer) : s.XLayerBottom[layer];
   s.Soil_Gamma[k] = gamma;
   s.i_UserPY_NPts[k] = npts;
   const std::string point_what = what + ", point line";
@@ -309,10 +321,24 @@ void Read_Soil_Layers() {
         s.Rock_GSI[b] = s.Rock_GSI[t];
       }
     }
+    const double joined = Joined_Top(layer);
+    if (joined != top) {
+      const std::string_view unit = Run_Options.IUNITS == i_Units_SI ? " m" : " ft";
+      Line(Message_File())
+          .A("Soil layer ")
+          .I(layer, 0)
+          .A(" starts at the bottom of the layer above, ")
+          .F(joined, 0, 3)
+          .A(unit)
+          .A(", not at its top depth as read, ")
+          .F(top, 0, 3)
+          .A(unit)
+          .end();
+    }
     points += 2;
-    s.Depth_Pts[points - 1] = top;
+    s.Depth_Pts[points - 1] = joined;
     s.Depth_Pts[points] = bottom;
-    s.Depth_Pts_Wt[points - 1] = top;
+    s.Depth_Pts_Wt[points - 1] = joined;
     s.Depth_Pts_Wt[points] = bottom;
   }
   s.i_Num_Depth_Pts = points;

@@ -25,6 +25,13 @@ void Read_Buckling_Data();
 
 void Read_Soil_Layers();
 
+// Input error 36 for data that is wrong only together with another section:
+// UsePYModifiers YES in a full analysis without a p-y modifier table of 2 or
+// more points; stiffness method 1 on a load case 1 whose pile-head deflection
+// or rotation is 0. Called after END; false when the error is recorded.
+bool Check_PY_Modifiers_After_End();
+bool Check_Stiffness_Method_After_End();
+
 // Thrust_List from the axial loads of the load cases, or of the LRFD loads:
 // kips in US runs, ascending, distinct by exact equality.
 void Build_Axial_Thrust_List();

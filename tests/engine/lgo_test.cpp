@@ -325,6 +325,40 @@ TEST_F(Common_End, RecordErrorCodeLines) {
                                               "The analysis ended due to runtime error No. 11.", ""}));
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Interaction diagrams are not computed: the switch leaves the run as it is
+// with the switch off, its thrusts included (without them every concrete
+// section would have no stiffness). Only a bending-only run names its input
+// thrusts as the source.
+TEST_F(Lgo, InteractionSwitchKeepsTheThrustListOfTheRun) {
+  const std::string shaft = Read_File(std::filesystem::path(NELVO_EXAMPLES) / "drilled_shaft_us.nelvo");
+  const auto without_date = [this] {
+    std::vector<std::string> lines = Report_Lines();
+    std::erase_if(lines, [](const std::string& l) { return l.find("Date:  ") != std::string::npos; });
+    return lines;
+  };
+  ASSERT_EQ(Run(shaft), 0);
+  const std::vector<std::string> report_off = without_date();
+  const std::string plot_off = Plot();
+  ASSERT_EQ(Run(Replaced(shaft, "ComputeInteraction NO", "ComputeInteraction YES\nACI318")), 0);
+  EXPECT_EQ(without_date(), report_off);
+  EXPECT_EQ(Plot(), plot_off);
+  EXPECT_NE(Report().find("Axial thrust force values were determined from pile-head loading conditions"),
+            std::string::npos);
+
+  const std::string ei_only = Fixture_Text("repeated_calls/ei_only_us.nelvo");
+  ASSERT_EQ(Run(Replaced(ei_only, "ComputeInteraction NO", "ComputeInteraction YES\nAASHTO")), 0);
+  EXPECT_NE(Report().find("Axial thrust force values were determined from input values"), std::string::npos);
+  EXPECT_NE(Report().find("Number of Axial Thrust Force Values Determined from Input Data = 3"),
+            std::string::npos);
+}
+
 TEST_F(Lgo, SecondCallStartsWithAClearWarningState) {
   for (int i = 0; i < 5; ++i) Record_Warning(-302);
   EXPECT_EQ(Run_LGO(0, 1), 202);  // no NAMES.DAT: nothing of the earlier tally may leak into the status

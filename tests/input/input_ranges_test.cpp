@@ -29,6 +29,9 @@ void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
 const std::string kUS = "fixture:input/ranges_us.nelvo";
 const std::string kSI = "fixture:input/ranges_si.nelvo";
 const std::string kShaftUS = "example:drilled_shaft_us.nelvo";
+// A full analysis with p-y modifiers and stiffness method 1; its GROUPEFF
+// section comes last, so a case can end the file early.
+const std::string kFullUS = "fixture:input/full_run_us.nelvo";
 const std::string kPipeSI = "example:steel_pipe_si.nelvo";
 
 std::string Base_Text(const std::string& file) {
@@ -126,7 +129,38 @@ const std::vector<Range_Case>& Cases() {
       {"GSI101", kUS, 83, "60.0, 5000.0, 1, 0.25, 101.0, 200000.0, 0.0", 136,
        {"geological strength index of soil layer 13 (MassRock)", "is 101", "0 to 100"}},
       {"YMultiplierZero", kUS, 133, "1, 0.0, 1.0, 0.0", 136,
-       {"y-multiplier of point 1", "section GROUP EFFECT FACTORS", "is 0", "greater than 0"}},
+       {"y-multiplier of p-y modifier point 1", "section GROUP EFFECT FACTORS", "is 0", "greater than 0"}},
+      {"YMultiplierNegative", kFullUS, 73, "2, 10.0, 1.0, -1.0", 136,
+       {"y-multiplier of p-y modifier point 2", "line 73", "is -1", "greater than 0"}},
+      {"PMultiplierNegative", kUS, 133, "1, 0.0, -0.5, 1.0", 136,
+       {"p-multiplier of p-y modifier point 1", "section GROUP EFFECT FACTORS", "is -.5", "0 or more"}},
+      {"ModifierDepthAboveThePointBefore", kFullUS, 73, "2, -1.0, 1.0, 1.0", 136,
+       {"depth of p-y modifier point 2", "line 73", "is -1", "at or below the depth of point 1, 0"}},
+      // UsePYModifiers YES in a full analysis needs a table of 2 or more
+      // points: with fewer, every multiplier would be 1 whatever was given.
+      {"PYModifiersWithoutTable", kFullUS, 70, "END", 136,
+       {"UsePYModifiers YES asks for p- and y-multipliers versus depth",
+        "no section GROUPEFF (or GROUP EFFECT FACTORS) of 2 or more points follows the option",
+        "the p-y modifier table holds 1 point.", "or set UsePYModifiers NO"}},
+      {"PYModifiersOfOnePoint", kFullUS, 71, "1\n1, 0.0, 0.5, 1.0\nEND", 136,
+       {"the p-y modifier table holds 1 point."}},
+      {"PYModifiersOfNoPoint", kFullUS, 71, "0\nEND", 136, {"the p-y modifier table holds 0 points."}},
+      // Stiffness method 1 divides by the pile-head deflection and rotation of
+      // load case 1: caught where load case 1 fixes one of them at 0.
+      {"StiffnessMethod1ImposedDeflectionZero", kFullUS, 65, "1, 4, 0.0, 1200000.0, 100000.0, 1", 136,
+       {"pile-head deflection of load case 1 (section LOADING, condition type 4) is 0",
+        "stiffness method 1 (section FOUNDATION STIFFNESS)", "must be other than 0", "choose stiffness method 0 or 2"}},
+      {"StiffnessMethod1FixedHeadSlopeZero", kFullUS, 65, "1, 5, 0.5, 0.0, 100000.0, 1", 136,
+       {"pile-head slope of load case 1 (section LOADING, condition type 5) is 0",
+        "largest pile-head rotation"}},
+      {"StiffnessMethod1ShearAndSlopeZero", kFullUS, 65, "1, 2, 20000.0, 0.0, 100000.0, 1", 136,
+       {"pile-head slope of load case 1 (section LOADING, condition type 2) is 0"}},
+      {"StiffnessMethod1NoHeadLoad", kFullUS, 65, "1, 1, 0.0, 0.0, 100000.0, 1", 136,
+       {"pile-head shear and moment of load case 1 (section LOADING, condition type 1) are 0",
+        "no distributed load or soil movement other than 0 acts on it",
+        "deflection and rotation of load case 1 are 0"}},
+      {"StiffnessMethod1NoHeadShear", kFullUS, 65, "1, 3, 0.0, 1.0e9, 100000.0, 1", 136,
+       {"pile-head shear of load case 1 (section LOADING, condition type 3) is 0"}},
       {"NegativeElasticSubgrade", kUS, 91, "60.0, -500.0", 136, {"elastic subgrade modulus of soil layer 16"}},
       {"ConcreteBelowCrackingLimit", kShaftUS, 41, "56.24", 136,
        {"concrete compressive strength of section 1", "is 56.24", "56.25 psi or more"}},
@@ -153,6 +187,12 @@ const std::vector<Range_Case>& Cases() {
       {"GSIZeroAndRockType71", kUS, 82, "60.0, 5000.0, 71, 0.25, 0.0, 200000.0, 0.0", 0, {}},
       {"RealJustBelow1E30", kUS, 120, "9.99e29", 0, {}},
       {"StiffnessPointsZero", kUS, 112, "0", 0, {}},
+      {"FullRunWithModifiersAndStiffnessMethod1", kFullUS, 1, "NELVOP9", 0, {}},
+      {"PMultiplierZero", kFullUS, 72, "1, 0.0, 0.0, 1.0", 0, {}},
+      // Moment 0 or slope 0.001 with a deflection: both divisors are not 0.
+      {"StiffnessMethod1DeflectionAndMoment0", kFullUS, 65, "1, 4, 0.5, 0.0, 100000.0, 1", 0, {}},
+      {"StiffnessMethod1DeflectionAndSlope", kFullUS, 65, "1, 5, 0.5, 0.001, 100000.0, 1", 0, {}},
+      {"StiffnessMethod1ShearOnly", kFullUS, 65, "1, 1, 20000.0, 0.0, 100000.0, 1", 0, {}},
   };
   return cases;
 }
@@ -168,8 +208,8 @@ TEST_P(Input_Ranges, StatusAndBlock) {
   const auto messages = Message_Lines();
   if (c.status <= 0) {
     EXPECT_TRUE(Has_Block(report, {"", "The analysis ended normally. ", ""}));
-    for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"})
-      EXPECT_EQ(Flattened(report).find(bad), std::string::npos) << bad;
+    for (const std::string& file : {Report(), Plot(), Messages()})
+      for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"}) EXPECT_EQ(file.find(bad), std::string::npos) << bad;
     return;
   }
   const int n = c.status - 100;
@@ -189,6 +229,37 @@ TEST_P(Input_Ranges, StatusAndBlock) {
   // The reading stopped at the value: no echo of the input, no analysis.
   EXPECT_EQ(flat_messages.find("Reading of input data completed"), std::string::npos);
   EXPECT_EQ(flat_messages.find("Output of input data begun"), std::string::npos);
+}
+
+// Stiffness method 1 on a load case 1 without a head load: the pile moves,
+// and the method can run, only when a distributed load other than 0 acts on
+// it. A load wholly below the tip is found only once load case 1 has run.
+TEST_F(Input_Test, StiffnessMethod1WithoutHeadLoadNeedsALoadAlongThePile) {
+  {
+    std::string options, text;
+    ASSERT_TRUE(Replace_Line(Base_Text(kFullUS), 15, "UseDistributedLoading ONE", options));
+    ASSERT_TRUE(Replace_Line(options, 65, "1, 1, 0.0, 0.0, 100000.0, 1\n2\n1, 60.0, 100.0\n2, 70.0, 100.0", text));
+    EXPECT_EQ(Run(text), 136);
+    const std::string flat = Flattened(Report_Lines());
+    EXPECT_NE(flat.find("Load case 1 gave a pile-head deflection of 0. Stiffness method 1"), std::string::npos) << flat;
+    EXPECT_NE(Flattened(Message_Lines()).find("**** Input Data Error No. 36 ****"), std::string::npos);
+    for (const std::string& file : {Report(), Plot(), Messages()})
+      for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"}) EXPECT_EQ(file.find(bad), std::string::npos) << bad;
+  }
+  for (const std::string intensity : {"0.0", "100.0"}) {
+    std::string options, text;
+    ASSERT_TRUE(Replace_Line(Base_Text(kFullUS), 15, "UseDistributedLoading ONE", options));
+    ASSERT_TRUE(Replace_Line(options, 65,
+                             "1, 1, 0.0, 0.0, 100000.0, 1\n2\n1, 0.0, " + intensity + "\n2, 10.0, " + intensity,
+                             text));
+    const bool loaded = intensity != "0.0";
+    EXPECT_EQ(Run(text), loaded ? 0 : 136) << intensity;
+    EXPECT_EQ(Flattened(Report_Lines()).find("no distributed load or soil movement other than 0 acts on it") ==
+                  std::string::npos,
+              loaded);
+    for (const std::string& file : {Report(), Plot(), Messages()})
+      for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"}) EXPECT_EQ(file.find(bad), std::string::npos) << bad;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Input_Ranges, ::testing::ValuesIn(Cases()),

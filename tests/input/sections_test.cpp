@@ -240,6 +240,34 @@ TEST_F(Sections, SoilModelsWithIntegerAndThreeValueReads) {
   EXPECT_EQ(s.Soil_K_Top[5], 90.0);
 }
 
+// A layer starts at the bottom of the layer above whatever top it gives: its
+// top profile point, unit-weight point and user curve lie there, with the top
+// as read kept for the echo, which closes the gap or overlap of the layer tops
+// the same way. The runtime message file names each layer so moved.
+TEST_F(Sections, LayerTopsJoinTheLayerAbove) {
+  ASSERT_EQ(Read(kUS +
+                 "SOIL LAYERS\n3\n"
+                 "1 0.0 10.0\n110.0 500.0 0.02\n112.0 800.0 0.01\n"
+                 "17 12.0 20.0\n62.0 2\n0.0 0.0\n0.1 100.0\n63.0 2\n0.0 0.0\n0.1 150.0\n"
+                 "18 18.5 25.0\n" +
+                 kEnd),
+            0);
+  const Soil_Layers_Table& s = Soil_Layers;
+  EXPECT_EQ(s.XLayerTop[2], 12.0);
+  EXPECT_EQ(s.Depth_Pts[3], 10.0);
+  EXPECT_EQ(s.Depth_Pts_Wt[3], 10.0);
+  EXPECT_EQ(s.UserPY_P[3][0], 10.0);
+  EXPECT_EQ(s.UserPY_P[4][0], 20.0);
+  EXPECT_EQ(s.XLayerTop[3], 18.5);
+  EXPECT_EQ(s.Depth_Pts[5], 20.0);
+  EXPECT_EQ(s.Depth_Pts[6], 25.0);
+  const auto messages = Message_Lines();
+  EXPECT_TRUE(Has_Block(messages, {"Soil layer 2 starts at the bottom of the layer above, 10.000 ft, not at its top "
+                                   "depth as read, 12.000 ft"}));
+  EXPECT_TRUE(Has_Block(messages, {"Soil layer 3 starts at the bottom of the layer above, 20.000 ft, not at its top "
+                                   "depth as read, 18.500 ft"}));
+}
+
 // The first layer may start above the pile head only when it ends below it. A
 // layer from 0 to 0 does not start above the pile head, but it has no
 // thickness: input error 36, not 61.
@@ -278,7 +306,7 @@ TEST_F(Sections, ProgressLinesOfAWholeFile) {
                  "SOIL LAYERS\n1\n6 0.0 50.0\n60.0 35.0 60.0\n60.0 35.0 60.0\n"
                  "TIP SHEAR\n2\n1 0.0 0.0\n2 1.0 10.0\n"
                  "PILE BATTER AND SLOPE\n0.0\n0.0\n"
-                 "GROUPEFF\n1\n1 0.0 1.0 1.0\n"
+                 "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 10.0 1.0 1.0\n"
                  "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n"
                  "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"
                  "FOUNDATION STIFFNESS\n0\n10\n0\n"

@@ -19,8 +19,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-// The profile without the gap between the layers (profile depths keep their
-// input values, so a gap would leave the sand's friction angle undefined there).
+// The profile without the gap between the layers.
 TEST_F(Run_Dir, ClayOverSandRunEchoesLayersAndLoading) {
   EXPECT_EQ(Run(Replaced(Fixture_Text("report/soft_clay_over_sand_us.nelvo"), "6, 16.0, 60.0", "6, 15.0, 60.0")), 0);
   const auto lines = Report_Lines();

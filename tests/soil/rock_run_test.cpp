@@ -11,6 +11,7 @@
 // N + 1 times; the report of the curves adds one call each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -92,6 +93,93 @@ TEST_F(Rock_Run, NodesAndPrintedDepthsOnRockInterfacesTakeEachLayersOwnStrength)
     if (at < wanted.size() && line == wanted[at]) ++at;
   EXPECT_EQ(at, wanted.size()) << "missing: " << (at < wanted.size() ? wanted[at] : "");
 }
+
+
+// A layer given with a top below (a gap) or above (an overlap) the bottom of
+// the layer above starts at that bottom: the run gives the report and plot
+// file of the same profile given with joined layers, and the runtime message
+// file says where the layer was taken to start. Every node of these piles lies
+// on the top as given, where a look-up of the profile as read would find no
+// interface, and in the gap, where it would mix the two layers' properties.
+struct Join_Case {
+  std::string name;
+  std::string fixture;
+  std::string line;    // the layer's line in the fixture
+  std::string joined;  // the layer line of the joined profile
+  std::string given;   // the same layer with its top elsewhere
+  std::string note;    // the runtime message line
+};
+void PrintTo(const Join_Case& c, std::ostream* os) { *os << c.name; }
+
+std::string With_Line(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find("\n" + from + "\n");
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at + 1, from.size(), to);
+  return text;
+}
+
+// The lines that differ between two runs of one input: the date of the
+// report, the elapsed times of the message file.
+std::vector<std::string> Masked(std::vector<std::string> lines) {
+  for (std::string& l : lines)
+    if (l.find("Date:  ") != std::string::npos || l.find(" seconds") != std::string::npos) l = "(masked)";
+  return lines;
+}
+
+class Layer_Join : public Run_Dir, public ::testing::WithParamInterface<Join_Case> {};
+
+TEST_P(Layer_Join, RunsAsTheJoinedProfile) {
+  const Join_Case& c = GetParam();
+  const std::string base = Fixture_Text(c.fixture);
+  const int joined_status = Run(With_Line(base, c.line, c.joined));
+  EXPECT_GE(joined_status, -3264);
+  EXPECT_LE(joined_status, 0);
+  const auto report = Masked(Report_Lines());
+  const auto plot = Plot_Lines();
+  auto messages = Masked(Message_Lines());
+  EXPECT_EQ(Run(With_Line(base, c.line, c.given)), joined_status);
+  EXPECT_EQ(Masked(Report_Lines()), report);
+  EXPECT_EQ(Plot_Lines(), plot);
+  auto given_messages = Masked(Message_Lines());
+  const auto note = std::find(given_messages.begin(), given_messages.end(), c.note);
+  ASSERT_NE(note, given_messages.end()) << c.note;
+  given_messages.erase(note);
+  EXPECT_EQ(given_messages, messages);
+  for (const char* bad : {"NaN", "Not-a-Numb", "Infinity"})
+    EXPECT_EQ(Report().find(bad), std::string::npos) << bad;
+}
+
+const std::string kRock = "soil/rock_interfaces_pile.nelvo";
+const std::string kClaySand = "report/soft_clay_over_sand_us.nelvo";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Layer_Join,
+    ::testing::Values(
+        Join_Case{"SandBelowAGap", kClaySand, "6, 16.0, 60.0", "6, 15.0, 60.0", "6, 16.0, 60.0",
+                  "Soil layer 2 starts at the bottom of the layer above, 15.000 ft, not at its top depth as read, "
+                  "16.000 ft"},
+        Join_Case{"SandOverlappingClay", kClaySand, "6, 16.0, 60.0", "6, 15.0, 60.0", "6, 14.0, 60.0",
+                  "Soil layer 2 starts at the bottom of the layer above, 15.000 ft, not at its top depth as read, "
+                  "14.000 ft"},
+        Join_Case{"MassiveRockBelowAGap", kRock, "13, 10.0, 20.0", "13, 10.0, 20.0", "13, 11.0, 20.0",
+                  "Soil layer 2 starts at the bottom of the layer above, 10.000 ft, not at its top depth as read, "
+                  "11.000 ft"},
+        Join_Case{"MassiveRockOverlappingSand", kRock, "13, 10.0, 20.0", "13, 10.0, 20.0", "13, 9.0, 20.0",
+                  "Soil layer 2 starts at the bottom of the layer above, 10.000 ft, not at its top depth as read, "
+                  "9.000 ft"},
+        Join_Case{"WeakRockBelowAGap", kRock, "10, 20.0, 30.0", "10, 20.0, 30.0", "10, 21.0, 30.0",
+                  "Soil layer 3 starts at the bottom of the layer above, 20.000 ft, not at its top depth as read, "
+                  "21.000 ft"},
+        Join_Case{"WeakRockOverlappingMassiveRock", kRock, "10, 20.0, 30.0", "10, 20.0, 30.0", "10, 19.0, 30.0",
+                  "Soil layer 3 starts at the bottom of the layer above, 20.000 ft, not at its top depth as read, "
+                  "19.000 ft"},
+        Join_Case{"PiedmontOverlappingWeakRock", kRock, "12, 30.0, 40.0", "12, 30.0, 40.0", "12, 29.0, 40.0",
+                  "Soil layer 4 starts at the bottom of the layer above, 30.000 ft, not at its top depth as read, "
+                  "29.000 ft"},
+        Join_Case{"MassiveRockBelowAGapInPiedmont", kRock, "13, 40.0, 50.0", "13, 40.0, 50.0", "13, 41.0, 50.0",
+                  "Soil layer 5 starts at the bottom of the layer above, 40.000 ft, not at its top depth as read, "
+                  "41.000 ft"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace nelvo::test

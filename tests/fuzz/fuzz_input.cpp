@@ -40,6 +40,7 @@ constexpr int kInputErrors[] = {1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 
 constexpr int kRuntimeErrors[] = {2,  3,  4,  5,  6,  9,  10, 11, 13, 14, 15, 16, 17, 20, 22, 23, 24,
                                   25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
                                   42, 43, 44, 45, 46, 47, 48, 60};
+constexpr std::string_view kNotANumber = "not-a-num";
 // Several distinct warning numbers in one run.
 constexpr int kSeveralWarnings = -300;
 
@@ -118,19 +119,28 @@ void For_Each_Non_Finite(const std::string& text, F f) {
 std::set<std::string, std::less<>> Runs_In_Input(const std::string& input) {
   std::set<std::string, std::less<>> runs;
   For_Each_Non_Finite(input, [&](std::string_view run, size_t) { runs.emplace(run); });
+  if (Lower(input).find(kNotANumber) != std::string::npos) runs.emplace(kNotANumber);
   return runs;
+}
+
+// The line of `text` that holds offset `at`, with its number.
+std::string Line_At(const std::string& text, size_t at) {
+  const size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+  const size_t end = std::min(text.find('\n', at), text.size());
+  const int number = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+  return "line " + std::to_string(number) + ": " + text.substr(begin, end - begin);
 }
 
 void Check_Finite(const std::string& name, const std::set<std::string, std::less<>>& excused, int status) {
   const std::string text = Read_All(g_dir + "/" + name);
+  const std::string where = "status " + std::to_string(status) + " with ";
   For_Each_Non_Finite(text, [&](std::string_view run, size_t at) {
-    if (excused.count(run) != 0) return;
-    const size_t line_begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
-    const size_t line_end = std::min(text.find('\n', at), text.size());
-    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-    Violation("status " + std::to_string(status) + " with \"" + std::string(run) + "\" in " + name + " line " +
-              std::to_string(line) + ": " + text.substr(line_begin, line_end - line_begin));
+    if (excused.count(run) == 0) Violation(where + "\"" + std::string(run) + "\" in " + name + " " + Line_At(text, at));
   });
+  // The report's number cells write a not-a-number as "Not-a-Number", cut to the cell.
+  const size_t word = Lower(text).find(kNotANumber);
+  if (word != std::string::npos && excused.count(kNotANumber) == 0)
+    Violation(where + "a not-a-number in " + name + " " + Line_At(text, word));
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ std::string Fixture_Text(const std::string& name) {
   return Read_File(std::filesystem::path(NELVO_FIXTURES) / name);
 }
 
+std::vector<std::string> Masked_Run_Lines(std::vector<std::string> lines) {
+  const auto starts = [](const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; };
+  for (std::string& l : lines)
+    if (starts(l, std::string(15, ' ') + "Date:  ") || starts(l, "Runtime in moment-curvature computations") ||
+        starts(l, "Total runtime for analysis"))
+      l = "(masked)";
+  return lines;
+}
+
 void Run_Dir::SetUp() {
   old_cwd_ = std::filesystem::current_path();
   std::string templ = (std::filesystem::temp_directory_path() / "nelvo_test_XXXXXX").string();

@@ -14,6 +14,10 @@ std::string Read_File(const std::filesystem::path& p);
 std::vector<std::string> Read_Lines(const std::filesystem::path& p);
 void Write_File(const std::filesystem::path& p, const std::string& text);
 std::string Fixture_Text(const std::string& name);  // a file of tests/fixtures
+// The lines of a run's files with the ones that change from run to run
+// whatever the input (the report's date line, the message file's elapsed
+// times) replaced by "(masked)".
+std::vector<std::string> Masked_Run_Lines(std::vector<std::string> lines);
 
 // A temporary directory that is the current directory for the test's life.
 class Run_Dir : public ::testing::Test {

@@ -183,19 +183,8 @@ TEST_F(Load_Case_Loop, IterationLimitWritesLastFiveIterationsAndAdvice) {
 // A second call in the same process gives the same report, plot and messages
 // (apart from the elapsed times), even after a call that failed.
 TEST_F(Load_Case_Loop, SecondCallRepeatsTheFirst) {
-  auto masked_messages = [this] {
-    std::vector<std::string> kept;
-    for (const auto& l : Message_Lines())
-      if (l.rfind("Runtime in", 0) != 0 && l.rfind("Total runtime", 0) != 0) kept.push_back(l);
-    return kept;
-  };
-  // The report's date and time line is the one that differs between runs.
-  auto masked_report = [this] {
-    std::vector<std::string> kept;
-    for (const auto& l : Report_Lines())
-      if (l.rfind("               Date:  ", 0) != 0) kept.push_back(l);
-    return kept;
-  };
+  auto masked_messages = [this] { return Masked_Run_Lines(Message_Lines()); };
+  auto masked_report = [this] { return Masked_Run_Lines(Report_Lines()); };
   ASSERT_EQ(Run(Soft_Clay_Input()), 0);
   const auto report = masked_report();
   const std::string plot = Plot();

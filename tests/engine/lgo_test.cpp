@@ -338,11 +338,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // thrusts as the source.
 TEST_F(Lgo, InteractionSwitchKeepsTheThrustListOfTheRun) {
   const std::string shaft = Read_File(std::filesystem::path(NELVO_EXAMPLES) / "drilled_shaft_us.nelvo");
-  const auto without_date = [this] {
-    std::vector<std::string> lines = Report_Lines();
-    std::erase_if(lines, [](const std::string& l) { return l.find("Date:  ") != std::string::npos; });
-    return lines;
-  };
+  const auto without_date = [this] { return Masked_Run_Lines(Report_Lines()); };
   ASSERT_EQ(Run(shaft), 0);
   const std::vector<std::string> report_off = without_date();
   const std::string plot_off = Plot();

@@ -94,22 +94,12 @@ struct Run_Files {
 
 bool Starts_With(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-// The lines that change from run to run whatever the input: the date line of
-// the report and the elapsed times of the message file.
-std::vector<std::string> Masked(std::vector<std::string> lines) {
-  for (std::string& l : lines)
-    if (Starts_With(l, std::string(15, ' ') + "Date:  ") || Starts_With(l, "Runtime in moment-curvature computations") ||
-        Starts_With(l, "Total runtime for analysis"))
-      l = "(masked)";
-  return lines;
-}
-
 Run_Files Read_Run(const fs::path& dir) {
   Run_Files r;
   r.status = std::stoi(Read_File(dir / "status"));
-  r.report = Masked(Read_Lines(dir / "out.lp9o"));
+  r.report = Masked_Run_Lines(Read_Lines(dir / "out.lp9o"));
   r.plot = Read_Lines(dir / "out.lp9p");
-  r.messages = Masked(Read_Lines(dir / "out.lp9r"));
+  r.messages = Masked_Run_Lines(Read_Lines(dir / "out.lp9r"));
   return r;
 }
 

@@ -118,14 +118,6 @@ std::string With_Line(std::string text, const std::string& from, const std::stri
   return text;
 }
 
-// The lines that differ between two runs of one input: the date of the
-// report, the elapsed times of the message file.
-std::vector<std::string> Masked(std::vector<std::string> lines) {
-  for (std::string& l : lines)
-    if (l.find("Date:  ") != std::string::npos || l.find(" seconds") != std::string::npos) l = "(masked)";
-  return lines;
-}
-
 class Layer_Join : public Run_Dir, public ::testing::WithParamInterface<Join_Case> {};
 
 TEST_P(Layer_Join, RunsAsTheJoinedProfile) {
@@ -134,13 +126,13 @@ TEST_P(Layer_Join, RunsAsTheJoinedProfile) {
   const int joined_status = Run(With_Line(base, c.line, c.joined));
   EXPECT_GE(joined_status, -3264);
   EXPECT_LE(joined_status, 0);
-  const auto report = Masked(Report_Lines());
+  const auto report = Masked_Run_Lines(Report_Lines());
   const auto plot = Plot_Lines();
-  auto messages = Masked(Message_Lines());
+  auto messages = Masked_Run_Lines(Message_Lines());
   EXPECT_EQ(Run(With_Line(base, c.line, c.given)), joined_status);
-  EXPECT_EQ(Masked(Report_Lines()), report);
+  EXPECT_EQ(Masked_Run_Lines(Report_Lines()), report);
   EXPECT_EQ(Plot_Lines(), plot);
-  auto given_messages = Masked(Message_Lines());
+  auto given_messages = Masked_Run_Lines(Message_Lines());
   const auto note = std::find(given_messages.begin(), given_messages.end(), c.note);
   ASSERT_NE(note, given_messages.end()) << c.note;
   given_messages.erase(note);

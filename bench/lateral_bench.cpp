@@ -77,5 +77,3 @@ void BM_FD_Pass(benchmark::State& state) {
 BENCHMARK(BM_FD_Pass)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -295,7 +295,7 @@ void Run_Steps() {
 
 int32_t Run_LGO(int32_t /*a: no effect on the run*/, int32_t b) {
   const double start = Wall_Clock_Seconds();
-  Reset_Per_Call_State();
+  Reset_For_Call();
   Run_State.StartTime = start;
   Run_State.DecimalSeparator = b == 2 ? "COMMA" : "POINT";
   Run_State.Release_Tag = kReleaseTag;

@@ -10,6 +10,7 @@
 #include "tables/reset.h"
 
 #include <memory>
+#include <utility>
 
 #include "report_io/unit_labels.h"
 #include "section/section_at_depth.h"
@@ -58,9 +59,24 @@ void Reset_Per_Call_Options() {
   o.b_Units_Converted = fresh.b_Units_Converted;
 }
 
+// True until the first call of LGO in this process: the tables are still as
+// the library was loaded, and rebuilding them would only touch (and make
+// resident) the megabytes of tables the run never uses.
+bool Tables_As_Loaded = true;
+
 }  // namespace
 
+void Reset_For_Call() {
+  if (std::exchange(Tables_As_Loaded, false)) {
+    Reset_Per_Call_Options();
+    Build_Startup_Tables();
+    return;
+  }
+  Reset_Per_Call_State();
+}
+
 void Reset_Per_Call_State() {
+  Tables_As_Loaded = false;
   Reset_Per_Call_Options();
 
   // Run control: error number, warnings, file names, times; the start-up

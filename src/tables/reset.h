@@ -5,4 +5,7 @@
 
 namespace nelvo {
 void Reset_Per_Call_State();
+// What LGO calls: the reset above, or only its option part and the start-up
+// tables at the first call of a process, whose tables are still as loaded.
+void Reset_For_Call();
 }

@@ -356,6 +356,8 @@ TEST_F(Lgo, InteractionSwitchKeepsTheThrustListOfTheRun) {
 }
 
 TEST_F(Lgo, SecondCallStartsWithAClearWarningState) {
+  EXPECT_EQ(Run_LGO(0, 1), 202);
+  // Warnings left behind by the call before.
   for (int i = 0; i < 5; ++i) Record_Warning(-302);
   EXPECT_EQ(Run_LGO(0, 1), 202);  // no NAMES.DAT: nothing of the earlier tally may leak into the status
   EXPECT_EQ(Run_State.i_Warning_Count[302], 0);

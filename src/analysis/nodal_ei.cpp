@@ -60,22 +60,16 @@ bool Curve_Ascends(const double* phi, int np) {
   return true;
 }
 
-int Curve_Segment(const double* phi, int np, double c, bool ascending) {
+int Curve_Segment(const double* phi, int np, double c, bool ascending, int hint) {
   if (c <= phi[1]) return 0;
   if (!(c < phi[np])) return np;
   if (ascending) {
-    // phi[lo] < c <= phi[hi]; on an ascending curve only one segment holds c,
-    // the one the scan below finds first.
-    int lo = 1;
-    int hi = np;
-    while (hi - lo > 1) {
-      const int mid = (lo + hi) / 2;
-      if (phi[mid] < c)
-        lo = mid;
-      else
-        hi = mid;
-    }
-    return lo;
+    // phi[1] < c < phi[np] stop both walks inside the curve; on an ascending
+    // curve only one segment holds c, the one the scan below finds first.
+    int j = std::clamp(hint, 1, np - 1);
+    while (!(phi[j] < c)) --j;
+    while (!(c <= phi[j + 1])) ++j;
+    return j;
   }
   for (int k = 1; k <= np - 1; ++k)
     if (phi[k] < c && c <= phi[k + 1]) return k;
@@ -113,7 +107,9 @@ double fn_EI_from_Curvature(int i, int s, int t, Nodal_EI_Memo& memo) {
   if (c <= phi[1]) return ei[1] * scale;
   // Beyond the last point the moment stays at the last point's.
   if (!(c < phi[np])) return mt[np] / c * scale;
-  const int j = Curve_Segment(phi.data(), np, c, memo.Ascends(s, t, phi.data(), np));
+  int& hint = memo.Segment_Hint(i, t);
+  const int j = Curve_Segment(phi.data(), np, c, memo.Ascends(s, t, phi.data(), np), hint);
+  hint = j;
   double m_at = mt[j];
   if (mt[j] != mt[j + 1] && phi[j + 1] != phi[j])
     m_at = mt[j] + (mt[j + 1] - mt[j]) * (c - phi[j]) / (phi[j + 1] - phi[j]);

@@ -2,9 +2,11 @@
 // section, at the node's current moment and curvature and the case's thrust.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "tables/mei_tables.h"
+#include "tables/pile_nodes.h"
 
 namespace nelvo {
 
@@ -33,9 +35,11 @@ int Choose_Thrust_Curve(const double* thrusts, int count, double p);
 // phi[1..np]: 0 when c <= phi[1]; np when c is not below phi[np] (a curvature
 // that is not a number too); otherwise the first segment j (1 .. np-1) with
 // phi[j] < c <= phi[j + 1], or np-1 when no segment holds c. ascending says that
-// the curvatures never decrease and are all numbers (Curve_Ascends); the segment
-// is then bisected, otherwise the segments are scanned in order.
-int Curve_Segment(const double* phi, int np, double c, bool ascending);
+// the curvatures never decrease and are all numbers (Curve_Ascends): the one
+// segment that holds c is then walked to from segment hint (any number; the
+// segment of the last look-up makes the walk short), otherwise the segments
+// are scanned in order.
+int Curve_Segment(const double* phi, int np, double c, bool ascending, int hint);
 
 // True when phi[1..np] never decreases and holds no not-a-number.
 bool Curve_Ascends(const double* phi, int np);
@@ -51,6 +55,9 @@ class Nodal_EI_Memo {
   int Thrust_Curve(int s, const double* thrusts, int count, double p);
   // Curve_Ascends of curve t of section s, np points.
   bool Ascends(int s, int t, const double* phi, int np);
+  // Segment last found for node i on curve t; a node's two curves are
+  // neighbours, t and t + 1.
+  int& Segment_Hint(int i, int t) { return hint_[std::clamp(i, 0, kNodeRoom)][t & 1]; }
 
  private:
   double thrust_ = 0.0;
@@ -58,6 +65,7 @@ class Nodal_EI_Memo {
   std::array<int, kMaxSections + 1> curve_{};  // 0: not chosen yet
   // 0: not looked at yet, 1: ascends, 2: does not.
   std::array<std::array<signed char, kMaxThrustCurves + 1>, kMaxSections + 1> ascends_{};
+  std::array<std::array<int, 2>, kNodeRoom + 1> hint_{};
 };
 
 // Sets EINode of every node for thrust p (kips in US runs, kN in SI runs). t is

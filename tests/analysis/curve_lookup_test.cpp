@@ -67,15 +67,21 @@ std::vector<double> Probes(const std::vector<double>& phi, int np) {
 int Compare_All(const std::vector<double>& phi, int np) {
   const bool ascends = Curve_Ascends(phi.data(), np);
   int inside = 0;
+  int hint = 0;
   for (double c : Probes(phi, np)) {
     const int expected = Scanned_Segment(phi, np, c);
-    EXPECT_EQ(Curve_Segment(phi.data(), np, c, ascends), expected) << "np " << np << " c " << c;
+    // From every start: the last answer, each end and beyond them.
+    for (int from : {hint, -1, 1, np - 1, np + 5}) {
+      const int found = Curve_Segment(phi.data(), np, c, ascends, from);
+      EXPECT_EQ(found, expected) << "np " << np << " c " << c << " from " << from;
+    }
+    hint = expected;
     if (expected > 0 && expected < np) ++inside;
   }
   return inside;
 }
 
-TEST(Curve_Lookup, BisectedSegmentIsTheScannedOneOnAscendingCurves) {
+TEST(Curve_Lookup, WalkedSegmentIsTheScannedOneOnAscendingCurves) {
   Draw d(12345);
   int inside = 0;
   for (int trial = 0; trial < 600; ++trial) {
@@ -84,7 +90,7 @@ TEST(Curve_Lookup, BisectedSegmentIsTheScannedOneOnAscendingCurves) {
     ASSERT_TRUE(Curve_Ascends(phi.data(), np));
     inside += Compare_All(phi, np);
   }
-  EXPECT_GT(inside, 50000);  // the bisection itself was looked at, not only the ends
+  EXPECT_GT(inside, 50000);  // the walks were taken, not only the ends
 }
 
 TEST(Curve_Lookup, CurvesOutOfOrderOrWithNotANumberAreScanned) {
@@ -106,11 +112,11 @@ TEST(Curve_Lookup, CurvesOutOfOrderOrWithNotANumberAreScanned) {
   EXPECT_GT(out_of_order, 500);
   const std::vector<double> dip = {0.0, 1.0, 3.0, 2.0, 4.0};
   EXPECT_FALSE(Curve_Ascends(dip.data(), 4));
-  EXPECT_EQ(Curve_Segment(dip.data(), 4, 2.5, false), 1);  // the first segment holding it
+  EXPECT_EQ(Curve_Segment(dip.data(), 4, 2.5, false, 3), 1);  // the first segment holding it
   const std::vector<double> flat = {0.0, 1.0, 1.0, 1.0, 2.0};
   EXPECT_TRUE(Curve_Ascends(flat.data(), 4));
-  EXPECT_EQ(Curve_Segment(flat.data(), 4, 1.5, true), 3);
-  EXPECT_EQ(Curve_Segment(flat.data(), 4, 1.0, true), 0);
+  EXPECT_EQ(Curve_Segment(flat.data(), 4, 1.5, true, 1), 3);
+  EXPECT_EQ(Curve_Segment(flat.data(), 4, 1.0, true, 3), 0);
 }
 
 // The first section whose bottom is not above x, else the previous one.

@@ -131,7 +131,10 @@ void Update_Nodal_EI(int /*t*/, double p, Nodal_EI_Memo& memo) {
   for (int i = 1; i <= n; ++i) {
     if (Section_Type_Of_Node(i) == i_Sec_Elastic) continue;
     s = sections.At(nodes.XNode[i], s);
-    Compute_Node_Forces(i);
+    // The stress and the section record of the node forces are left to those
+    // who report them: they compute the nodes again from the head down, and the
+    // head node's record does not depend on what an earlier call left.
+    Compute_Node_Moment_And_Shear(i);
     const double m = nodes.MomentNode[i] / scale;
     nodes.MomentNode[i] = m;
     const int curves = std::min(tab.i_Num_Section_Curves[s], kMaxThrustCurves);
@@ -149,8 +152,8 @@ void Update_Nodal_EI(int /*t*/, double p, Nodal_EI_Memo& memo) {
           continue;
         }
       }
-      // Below the capacity (or without curvature) the section is elastic; the
-      // node forces left the properties of the node's depth in Section_At_Depth.
+      // Below the capacity (or without curvature) the section is elastic.
+      Set_Section_Properties_At_Depth(nodes.XNode[i]);
       nodes.EINode[i] = Section_At_Depth.EIAtDepth;
       nodes.EINodeElastic[i] = Section_At_Depth.EIAtDepth;
       continue;

@@ -1,6 +1,8 @@
 // Time of one load case and of one finite-difference pass: a 24 in elastic pile,
 // 100 ft long, in soft clay under a 20 kip head shear, at the typical 100
-// increments and at 500. The tables come from one complete run of the input
+// increments and at 500; and of one load case of a 36 in drilled shaft, whose
+// cracking concrete section takes its stiffness from two bending curves blended
+// at a 600 kip thrust. The tables come from one complete run of the input
 // through LGO; the timed part solves the case again with them.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 
 #include "analysis/fd_pass.h"
 #include "analysis/lateral_solution.h"
+#include "analysis/nodal_ei.h"
 #include "engine/lgo.h"
 #include "tables/pile_nodes.h"
 #include "tables/run_options.h"
@@ -32,12 +35,12 @@ std::string Replace(std::string t, const std::string& from, const std::string& t
   return t.replace(at, from.size(), to);
 }
 
-// Runs the soft-clay input with the given number of increments through LGO in a
-// scratch directory, leaving its tables in place.
-void Prepare(int increments) {
-  std::string t = Read(std::filesystem::path(NELVO_FIXTURES) / "lateral/elastic_pile_subgrade.nelvo");
-  t = Replace(t, "16, 0.0, 120.0\n60.0, 100.0\n60.0, 100.0\n", "1, 0.0, 120.0\n50.0, 500.0, 0.02\n50.0, 500.0, 0.02\n");
-  t = Replace(t, "NumberPileIncrements\n200\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+std::string Increments(const std::string& t, const std::string& now, int increments) {
+  return Replace(t, "NumberPileIncrements\n" + now + "\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+}
+
+// Runs the input through LGO in a scratch directory, leaving its tables in place.
+void Run_Input(const std::string& t) {
   const auto dir = std::filesystem::temp_directory_path() / "nelvo_bench";
   std::filesystem::create_directories(dir);
   const auto old = std::filesystem::current_path();
@@ -48,9 +51,23 @@ void Prepare(int increments) {
   std::filesystem::current_path(old);
 }
 
-void BM_Load_Case(benchmark::State& state) {
-  Prepare(static_cast<int>(state.range(0)));
-  nelvo::Lateral_Solution_Params p = nelvo::Main_Loop_Params(1);
+// The elastic pile in soft clay.
+void Prepare(int increments) {
+  std::string t = Read(std::filesystem::path(NELVO_FIXTURES) / "lateral/elastic_pile_subgrade.nelvo");
+  t = Replace(t, "16, 0.0, 120.0\n60.0, 100.0\n60.0, 100.0\n", "1, 0.0, 120.0\n50.0, 500.0, 0.02\n50.0, 500.0, 0.02\n");
+  Run_Input(Increments(t, "200", increments));
+}
+
+// The drilled shaft in soft clay over sand (its buckling trials run once, in
+// the preparing run).
+void Prepare_Drilled_Shaft(int increments) {
+  const std::string t = Read(std::filesystem::path(NELVO_FIXTURES) / "drivers/drilled_shaft_buckling_us.nelvo");
+  Run_Input(Increments(t, "100", increments));
+}
+
+// Solves load case k again with the tables in place.
+void Time_Load_Case(benchmark::State& state, int k) {
+  nelvo::Lateral_Solution_Params p = nelvo::Main_Loop_Params(k);
   p.progress_line.clear();
   int passes = 0;
   for (auto _ : state) {
@@ -64,7 +81,34 @@ void BM_Load_Case(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(passes) * state.iterations(),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_Load_Case(benchmark::State& state) {
+  Prepare(static_cast<int>(state.range(0)));
+  Time_Load_Case(state, 1);
+}
 BENCHMARK(BM_Load_Case)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_Load_Case_Drilled_Shaft(benchmark::State& state) {
+  Prepare_Drilled_Shaft(static_cast<int>(state.range(0)));
+  Time_Load_Case(state, 3);
+}
+BENCHMARK(BM_Load_Case_Drilled_Shaft)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// One stiffness update of the drilled shaft at its solved deflections, with the
+// memo of the solution's passes.
+void BM_Stiffness_Update(benchmark::State& state) {
+  Prepare_Drilled_Shaft(static_cast<int>(state.range(0)));
+  nelvo::Lateral_Solution_Params p = nelvo::Main_Loop_Params(3);
+  p.progress_line.clear();
+  if (nelvo::Solve_Lateral_Response(p).outcome != nelvo::Lateral_Outcome::Converged)
+    state.SkipWithError("case did not converge");
+  nelvo::Nodal_EI_Memo memo;
+  for (auto _ : state) {
+    nelvo::Update_EI_For_Axial_Load(memo);
+    benchmark::DoNotOptimize(nelvo::Pile_Nodes.EINode[1]);
+  }
+}
+BENCHMARK(BM_Stiffness_Update)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_FD_Pass(benchmark::State& state) {
   Prepare(static_cast<int>(state.range(0)));

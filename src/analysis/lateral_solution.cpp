@@ -137,12 +137,12 @@ bool Stiffness_Follows_Tables() {
 
 }  // namespace
 
-void Update_EI_For_Axial_Load() {
+void Update_EI_For_Axial_Load(Nodal_EI_Memo& memo) {
   // The tables are in kips in US runs.
   const double p = Run_Options.IUNITS == i_Units_USCS ? Pile_Solution.AxialLoad / 1000.0 : Pile_Solution.AxialLoad;
   const int count = Thrust_List.i_Num_Thrusts < kMaxThrusts ? Thrust_List.i_Num_Thrusts : kMaxThrusts;
   const int t = Choose_Thrust_Curve(Thrust_List.Thrust_List.data(), count, p);
-  Update_Nodal_EI(t, p);
+  Update_Nodal_EI(t, p, memo);
 }
 
 Lateral_Result Solve_Lateral_Response(const Lateral_Solution_Params& p) {
@@ -152,8 +152,9 @@ Lateral_Result Solve_Lateral_Response(const Lateral_Solution_Params& p) {
   if (!Initial_Soil_Moduli(p)) return result;
   if (p.initial_py == Initial_PY_Pass::Before_Head_Condition) Compute_PY_Curves_For_Layers(1);
   Set_Head_Condition(p.load_case, p.lrfd_combination);
+  Nodal_EI_Memo ei_memo;
   if (Stiffness_Follows_Tables()) {
-    Update_EI_For_Axial_Load();
+    Update_EI_For_Axial_Load(ei_memo);
     if (Error_Set()) return result;
   }
   // Not tested here: an error of the first p-y pass stops the run after the
@@ -188,7 +189,7 @@ Lateral_Result Solve_Lateral_Response(const Lateral_Solution_Params& p) {
     Dispatch_PY_Generators();
     if (Error_Set()) return result;
     if (Stiffness_Follows_Tables()) {
-      Update_EI_For_Axial_Load();
+      Update_EI_For_Axial_Load(ei_memo);
       if (Error_Set()) return result;
     }
   }

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "analysis/nodal_ei.h"
+
 namespace nelvo {
 
 // Where the first p-y pass (Compute_PY_Curves_For_Layers) comes, if at all.
@@ -69,8 +71,8 @@ struct Lateral_Result {
 Lateral_Result Solve_Lateral_Response(const Lateral_Solution_Params& params);
 
 // Thrust curve of the current AxialLoad in Thrust_List (kips in US runs) and
-// the stiffness update with it.
-void Update_EI_For_Axial_Load();
+// the stiffness update with it, sharing the memo of the solution's passes.
+void Update_EI_For_Axial_Load(Nodal_EI_Memo& memo);
 
 // The parameters of each user.
 Lateral_Solution_Params Main_Loop_Params(int k);

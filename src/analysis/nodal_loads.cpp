@@ -19,8 +19,6 @@ int Distributed_Load_Set(int k) {
 
 int Common_Distributed_Load_Set() { return Run_Options.b_DistLoadOne != 0 ? 0 : kNoDistLoadSet; }
 
-bool Soil_Movement_Used() { return Run_Options.b_SoilMoveOne != 0 || Run_Options.b_SoilMoveAll != 0; }
-
 double fn_Dist_Load_at_Node(double x, int c) {
   if (c < 0 || c > kMaxDistLoadProfiles) return 0.0;
   const auto& lc = Load_Cases;

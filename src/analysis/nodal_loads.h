@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tables/load_cases.h"
+#include "tables/run_options.h"
 
 namespace nelvo {
 
@@ -23,7 +24,8 @@ int Distributed_Load_Set(int k);
 int Common_Distributed_Load_Set();
 
 // True when the run's options ask for lateral soil movements ("ONE" or "ALL").
-bool Soil_Movement_Used();
+// Inline: the p-y curves ask at every node of every pass.
+inline bool Soil_Movement_Used() { return Run_Options.b_SoilMoveOne != 0 || Run_Options.b_SoilMoveAll != 0; }
 
 // YSoilNode(1..n) from soil-movement profile a by linear interpolation, 0 outside
 // the profile. A profile of fewer than two points gives no movement.

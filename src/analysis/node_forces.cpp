@@ -15,7 +15,7 @@ void Clear_Node_Force_Maxima() {
   Node_Forces_Now.Max_Shear = 0.0;
 }
 
-void Compute_Node_Forces(int i) {
+void Compute_Node_Moment_And_Shear(int i) {
   auto& nodes = Pile_Nodes;
   auto& sol = Pile_Solution;
   auto& now = Node_Forces_Now;
@@ -66,7 +66,13 @@ void Compute_Node_Forces(int i) {
     now.Current_Shear = v;
     nodes.ShearNode[i] = v;
   }
+}
 
+void Compute_Node_Forces(int i) {
+  Compute_Node_Moment_And_Shear(i);
+  auto& nodes = Pile_Nodes;
+  auto& now = Node_Forces_Now;
+  const double q = Pile_Solution.AxialLoad;
   Set_Section_Properties_At_Depth(nodes.XNode[i]);
   const auto& at = Section_At_Depth;
   if (at.InertiaAtDepth != 0.0 && at.AreaAtDepth != 0.0) {

@@ -10,6 +10,12 @@ namespace nelvo {
 // and 5, BC_Moment for types 2, 3 and 5). Raises Node_Forces_Now.Max_Stress.
 void Compute_Node_Forces(int i);
 
+// Compute_Node_Forces without the stress: moment, shear and slope (and the head
+// values of node 1) only; neither the stress of Node_Forces_Now nor the
+// section record Section_At_Depth is touched. For the stiffness update, which
+// needs the moment alone.
+void Compute_Node_Moment_And_Shear(int i);
+
 // The moment and the shear of largest magnitude along the pile, signed, from
 // Compute_Node_Forces for every node in order; a later node replaces only when
 // strictly larger, so ties keep the node nearer the head.

@@ -104,6 +104,18 @@ TEST_F(Nodal_EI, SectionWithoutCurvesKeepsTheElasticStiffness) {
   EXPECT_DOUBLE_EQ(Ei_At(20), 1.0e10);
 }
 
+// The memo of one solution chooses the curves again for a new thrust.
+TEST_F(Nodal_EI, MemoFollowsANewThrust) {
+  Bend_Uniformly(3e-5);
+  Nodal_EI_Memo memo;
+  Update_Nodal_EI(1, 150.0, memo);
+  EXPECT_NEAR(Ei_At(20), 280.0 / 3e-5 * 1000.0, 1e-9 * 280.0 / 3e-5 * 1000.0);
+  Update_Nodal_EI(1, 50.0, memo);
+  EXPECT_NEAR(Ei_At(20), 235.0 / 3e-5 * 1000.0, 1e-9 * 235.0 / 3e-5 * 1000.0);
+  Update_Nodal_EI(1, 0.0, memo);
+  EXPECT_NEAR(Ei_At(20), 190.0 / 3e-5 * 1000.0, 1e-9 * 190.0 / 3e-5 * 1000.0);
+}
+
 TEST_F(Nodal_EI, ThrustCurveChoice) {
   const double t[4] = {0.0, 10.0, 20.0, 30.0};
   EXPECT_EQ(Choose_Thrust_Curve(t, 3, 5.0), 1);

@@ -1,0 +1,73 @@
+// Values derived from a depth alone (pile properties at the depth, soil profile
+// values), kept while one lateral solution runs. The pile and soil tables do not
+// change during a solution, so a value stored under the running solution's stamp
+// for the same depth, bit for bit, is the value a new computation would give.
+// Outside a solution (stamp 0) nothing is stored or used. Each kind of value has
+// its own slots, chosen by the depth's bits; a slot holds one depth at a time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace nelvo {
+
+inline constexpr int kDepthTermSlotBits = 11;
+inline constexpr int kDepthTermSlots = 1 << kDepthTermSlotBits;
+
+// Pile properties at a depth: the five values of the property record and which
+// of them the look-up writes (bit k for value k).
+struct Section_Depth_Term {
+  std::uint64_t stamp = 0;
+  std::uint64_t key = 0;
+  std::array<double, 5> value{};
+  unsigned written = 0;
+};
+
+// One soil profile value at a depth, with the interface flag of the cohesion.
+struct Profile_Depth_Term {
+  std::uint64_t stamp = 0;
+  std::uint64_t key = 0;
+  double value = 0.0;
+  int flag = 0;
+};
+
+using Profile_Depth_Slots = std::array<Profile_Depth_Term, kDepthTermSlots>;
+
+struct Depth_Terms_Table {
+  std::uint64_t solution = 0;    // stamp of the running lateral solution, 0 outside one
+  std::uint64_t last_stamp = 0;  // the last stamp handed out in this call
+  std::array<Section_Depth_Term, kDepthTermSlots> section{};
+  Profile_Depth_Slots cohesion{};
+  Profile_Depth_Slots friction_angle{};
+  Profile_Depth_Slots eps50{};
+  Profile_Depth_Slots avg_cohesion{};
+  Profile_Depth_Slots avg_unit_weight{};
+};
+extern Depth_Terms_Table Depth_Terms;
+
+// The bits of a depth, the key of its slot.
+inline std::uint64_t Depth_Key(double z) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &z, sizeof bits);
+  return bits;
+}
+
+inline int Depth_Slot(std::uint64_t key) {
+  return static_cast<int>((key * 0x9E3779B97F4A7C15ULL) >> (64 - kDepthTermSlotBits));
+}
+
+// Marks the lifetime of one lateral solution: depth terms are kept from its
+// construction to its destruction, and only then.
+class Depth_Terms_Scope {
+ public:
+  Depth_Terms_Scope() : outer_(Depth_Terms.solution) { Depth_Terms.solution = ++Depth_Terms.last_stamp; }
+  ~Depth_Terms_Scope() { Depth_Terms.solution = outer_; }
+  Depth_Terms_Scope(const Depth_Terms_Scope&) = delete;
+  Depth_Terms_Scope& operator=(const Depth_Terms_Scope&) = delete;
+
+ private:
+  std::uint64_t outer_;
+};
+
+}  // namespace nelvo

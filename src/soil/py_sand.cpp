@@ -226,13 +226,14 @@ bool Sand_Reese_Model::Prepare(const PY_Point& pt) {
   }
   if (phi_deg_ < 20.0 || phi_deg_ > 48.0) Warn_Friction_Angle();
 
-  alpha_ = phi_ / 2.0;
-  beta_ = kQuarterPi + alpha_;
-  ka_ = std::pow(std::tan(kQuarterPi - alpha_), 2);
-  kp_ = std::pow(std::tan(beta_), 2);
+  const Sand_Angle_Terms& angles = Sand_Angles(phi_);
+  alpha_ = angles.alpha;
+  beta_ = angles.beta;
+  ka_ = angles.ka;
+  kp_ = angles.kp;
   const double theta = std::fabs(Ground_Geometry.EffSlopeAngle);
   const double cos_theta = std::cos(theta);
-  const double d = cos_theta * cos_theta - std::pow(std::cos(phi_), 2);
+  const double d = cos_theta * cos_theta - angles.cos_phi_sq;
   if (d < 1.0e-10) {
     Report_Slope_Too_Steep(pt.layer);
     return false;

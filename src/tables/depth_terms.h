@@ -34,6 +34,29 @@ struct Profile_Depth_Term {
 
 using Profile_Depth_Slots = std::array<Profile_Depth_Term, kDepthTermSlots>;
 
+// Terms of the sand models that follow from the friction angle phi (radians)
+// alone. Pure functions of phi: an entry holds for the whole call.
+struct Sand_Angle_Terms {
+  double alpha = 0.0;       // phi / 2
+  double beta = 0.0;        // pi/4 + alpha
+  double ka = 0.0;          // tan^2(pi/4 - alpha)
+  double kp = 0.0;          // tan^2(beta)
+  double cos_phi_sq = 0.0;  // cos^2(phi)
+  double tan_phi = 0.0;
+  double tan_alpha = 0.0;
+  double tan_beta = 0.0;
+  double sin_beta = 0.0;
+  double cos_alpha = 0.0;
+  double tan_wedge = 0.0;   // tan(beta - phi)
+  double tan4_beta = 0.0;   // tan^4(beta)
+};
+
+struct Sand_Angle_Slot {
+  bool filled = false;
+  std::uint64_t key = 0;
+  Sand_Angle_Terms terms;
+};
+
 struct Depth_Terms_Table {
   std::uint64_t solution = 0;    // stamp of the running lateral solution, 0 outside one
   std::uint64_t last_stamp = 0;  // the last stamp handed out in this call
@@ -43,6 +66,7 @@ struct Depth_Terms_Table {
   Profile_Depth_Slots eps50{};
   Profile_Depth_Slots avg_cohesion{};
   Profile_Depth_Slots avg_unit_weight{};
+  std::array<Sand_Angle_Slot, kDepthTermSlots> sand_angles{};
 };
 extern Depth_Terms_Table Depth_Terms;
 

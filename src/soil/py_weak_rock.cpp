@@ -1,6 +1,7 @@
 // Weak rock (Reese, 1997), "WeakRock": a straight initial segment of slope
 // M_ir, a quarter-power branch and a plateau at the ultimate resistance p_ur,
 // both growing with the depth into the rock mass.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -203,19 +204,35 @@ bool Weak_Rock_Model::Prepare(const PY_Point& pt) {
   if (krm_ < kLowKrm) Record_Warning(-316);
   if (krm_ > kHighKrm) Record_Warning(-317);
 
-  Compute_Curve(pt);
+  // The curve follows from these values and the layer depths of the input.
+  const std::array<double, kCurveKeySize> key = {pt.z, pt.b, static_cast<double>(L), alpha_, qur_, eir_, krm_,
+                                                 0.0, 0.0, 0.0, 0.0, 0.0};
+  std::array<double, kCurveValueSize> kept{};
+  const bool found = Find_PY_Curve(pt, kCurveWeakRock, key, kept);
+  if (found) {
+    xr_ = kept[0];
+    pur_ = kept[1];
+    mir_ = kept[2];
+    yrm_ = kept[3];
+  } else {
+    Compute_Curve(pt);
+  }
   if (!(yrm_ > 0.0)) {
     Runtime_Error_22(L);
     return false;
   }
-  const double ratio = pur_ / (2.0 * std::pow(yrm_, 0.25) * mir_);
-  no_curve_ = !(ratio > 0.0);
-  if (no_curve_) {
-    Message_File().Write_Line("ERROR 2 BEFORE EQN 11");
-    ya_ = 0.0;
+  if (found) {
+    no_curve_ = kept[4] != 0.0;
+    ya_ = kept[5];
   } else {
-    ya_ = std::pow(ratio, kYAExponent);
+    const double ratio = pur_ / (2.0 * std::pow(yrm_, 0.25) * mir_);
+    no_curve_ = !(ratio > 0.0);
+    ya_ = no_curve_ ? 0.0 : std::pow(ratio, kYAExponent);
+    Keep_PY_Curve(pt, kCurveWeakRock, key,
+                  {xr_, pur_, mir_, yrm_, no_curve_ ? 1.0 : 0.0, ya_, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                   0.0, 0.0, 0.0, 0.0});
   }
+  if (no_curve_) Message_File().Write_Line("ERROR 2 BEFORE EQN 11");
   return true;
 }
 

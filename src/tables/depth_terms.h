@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tables/pile_nodes.h"
+
 namespace nelvo {
 
 inline constexpr int kDepthTermSlotBits = 11;
@@ -57,6 +59,25 @@ struct Sand_Angle_Slot {
   Sand_Angle_Terms terms;
 };
 
+// The curve terms of a p-y model at one node, with the exact inputs they were
+// derived from. The model id tells which model's layout the arrays hold.
+inline constexpr int kCurveKeySize = 12;
+inline constexpr int kCurveValueSize = 20;
+struct PY_Curve_Term {
+  int model = 0;  // 0: none
+  std::array<double, kCurveKeySize> key{};
+  std::array<double, kCurveValueSize> value{};
+};
+
+// The trigonometry of the sloping-ground factors for one effective slope angle.
+struct Slope_Trig_Term {
+  bool filled = false;
+  std::uint64_t key = 0;
+  double tan_a = 0.0;
+  double cos_a = 0.0;
+  double cos_quarter_pi_plus_a = 0.0;
+};
+
 struct Depth_Terms_Table {
   std::uint64_t solution = 0;    // stamp of the running lateral solution, 0 outside one
   std::uint64_t last_stamp = 0;  // the last stamp handed out in this call
@@ -67,6 +88,8 @@ struct Depth_Terms_Table {
   Profile_Depth_Slots avg_cohesion{};
   Profile_Depth_Slots avg_unit_weight{};
   std::array<Sand_Angle_Slot, kDepthTermSlots> sand_angles{};
+  std::array<PY_Curve_Term, kNodeRoom + 1> curves{};
+  Slope_Trig_Term slope_trig;
 };
 extern Depth_Terms_Table Depth_Terms;
 

@@ -135,6 +135,7 @@ class Weak_Rock_Model : public PY_Model {
 
  private:
   bool Check_Strength(const PY_Point& pt);
+  static double Depth_Into_Rock(const PY_Point& pt);
   void Compute_Curve(const PY_Point& pt);
 
   double qur_ = 0.0;     // uniaxial compressive strength
@@ -204,13 +205,12 @@ bool Weak_Rock_Model::Prepare(const PY_Point& pt) {
   if (krm_ < kLowKrm) Record_Warning(-316);
   if (krm_ > kHighKrm) Record_Warning(-317);
 
-  // The curve follows from these values and the layer depths of the input.
-  const std::array<double, kCurveKeySize> key = {pt.z, pt.b, static_cast<double>(L), alpha_, qur_, eir_, krm_,
-                                                 0.0, 0.0, 0.0, 0.0, 0.0};
+  xr_ = Depth_Into_Rock(pt);
+  // The curve follows from these values alone.
+  const std::array<double, kCurveKeySize> key = {xr_, pt.b, alpha_, qur_, eir_, krm_, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   std::array<double, kCurveValueSize> kept{};
   const bool found = Find_PY_Curve(pt, kCurveWeakRock, key, kept);
   if (found) {
-    xr_ = kept[0];
     pur_ = kept[1];
     mir_ = kept[2];
     yrm_ = kept[3];
@@ -236,13 +236,17 @@ bool Weak_Rock_Model::Prepare(const PY_Point& pt) {
   return true;
 }
 
-void Weak_Rock_Model::Compute_Curve(const PY_Point& pt) {
+// Depth into the rock mass: rock layers directly above count as rock.
+double Weak_Rock_Model::Depth_Into_Rock(const PY_Point& pt) {
   const int L = pt.layer;
-  const double b = pt.b;
-  // Depth into the rock mass: rock layers directly above count as rock.
-  xr_ = (pt.z + kDepthOffset) - Soil_Layers.XLayerTop[L];
-  for (int K = L - 1; K >= 1 && Is_Rock_Layer(K); --K) xr_ += Soil_Layers.XLayerBottom[K] - Soil_Layers.XLayerTop[K];
+  double xr = (pt.z + kDepthOffset) - Soil_Layers.XLayerTop[L];
+  for (int K = L - 1; K >= 1 && Is_Rock_Layer(K); --K) xr += Soil_Layers.XLayerBottom[K] - Soil_Layers.XLayerTop[K];
+  return xr;
+}
 
+// From the depth into the rock mass xr_.
+void Weak_Rock_Model::Compute_Curve(const PY_Point& pt) {
+  const double b = pt.b;
   if (xr_ <= 3.0 * b) {
     pur_ = alpha_ * qur_ * b * (1.0 + 1.4 * xr_ / b);
     mir_ = (100.0 + 400.0 * xr_ / (3.0 * b)) * eir_;

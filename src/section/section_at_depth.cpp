@@ -170,8 +170,9 @@ void Set_Section_Properties_At_Depth(double x) {
   const std::uint64_t key = Depth_Key(x);
   Section_Depth_Term* term = nullptr;
   if (stamp != 0) {
-    term = &Depth_Terms.section[Depth_Slot(key)];
-    if (term->stamp == stamp && term->key == key) {
+    bool hit = false;
+    term = &Find_Slot(Depth_Terms.section, stamp, key, hit);
+    if (hit) {
       Write_Record(term->value, term->written);
       return;
     }

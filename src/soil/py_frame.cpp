@@ -2,8 +2,9 @@
 // and report modes, the p-y table and its plot records.
 #include "soil/py_frame.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "analysis/nodal_loads.h"
 #include "report_io/errors.h"
@@ -38,7 +39,8 @@ bool Find_PY_Curve(const PY_Point& pt, int model, const std::array<double, kCurv
                    std::array<double, kCurveValueSize>& value) {
   const PY_Curve_Term* slot = Curve_Slot(pt);
   if (slot == nullptr || slot->model != model) return false;
-  if (std::memcmp(slot->key.data(), key.data(), sizeof(double) * key.size()) != 0) return false;
+  for (int k = 0; k < kCurveKeySize; ++k)
+    if (std::bit_cast<std::uint64_t>(slot->key[k]) != std::bit_cast<std::uint64_t>(key[k])) return false;
   value = slot->value;
   return true;
 }

@@ -31,8 +31,9 @@ constexpr double kK0 = 0.4;  // earth pressure at rest
 
 const Sand_Angle_Terms& Sand_Angles(double phi) {
   const std::uint64_t key = Depth_Key(phi);
-  Sand_Angle_Slot& slot = Depth_Terms.sand_angles[Depth_Slot(key)];
-  if (slot.filled && slot.key == key) return slot.terms;
+  bool hit = false;
+  Sand_Angle_Slot& slot = Find_Slot(Depth_Terms.sand_angles, 1, key, hit);
+  if (hit) return slot.terms;
   Sand_Angle_Terms& a = slot.terms;
   a.alpha = phi / 2.0;
   a.beta = kQuarterPi + a.alpha;
@@ -46,7 +47,7 @@ const Sand_Angle_Terms& Sand_Angles(double phi) {
   a.cos_alpha = std::cos(a.alpha);
   a.tan_wedge = std::tan(a.beta - phi);
   a.tan4_beta = std::pow(std::tan(a.beta), 4);
-  slot.filled = true;
+  slot.stamp = 1;
   slot.key = key;
   return a;
 }

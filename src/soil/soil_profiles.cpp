@@ -262,8 +262,9 @@ double Kept_At_Depth(Profile_Depth_Slots& slots, double z, int& flag, Compute co
     return compute(z, flag, ok);
   }
   const std::uint64_t key = Depth_Key(z);
-  Profile_Depth_Term& term = slots[Depth_Slot(key)];
-  if (term.stamp == stamp && term.key == key) {
+  bool hit = false;
+  Profile_Depth_Term& term = Find_Slot(slots, stamp, key, hit);
+  if (hit) {
     flag = term.flag;
     return term.value;
   }

@@ -3,7 +3,7 @@
 // change during a solution, so a value stored under the running solution's stamp
 // for the same depth, bit for bit, is the value a new computation would give.
 // Outside a solution (stamp 0) nothing is stored or used. Each kind of value has
-// its own slots, chosen by the depth's bits; a slot holds one depth at a time.
+// its own slots, found from the depth's bits.
 #pragma once
 
 #include <array>
@@ -54,7 +54,7 @@ struct Sand_Angle_Terms {
 };
 
 struct Sand_Angle_Slot {
-  bool filled = false;
+  std::uint64_t stamp = 0;  // 1 once filled: the terms hold for the whole call
   std::uint64_t key = 0;
   Sand_Angle_Terms terms;
 };
@@ -102,6 +102,30 @@ inline std::uint64_t Depth_Key(double z) {
 
 inline int Depth_Slot(std::uint64_t key) {
   return static_cast<int>((key * 0x9E3779B97F4A7C15ULL) >> (64 - kDepthTermSlotBits));
+}
+
+// The slot of `key` under `stamp` among the few after its first one: the slot
+// that holds it (hit set), else the first one not in use under this stamp, else
+// the first one (whose entry then gives way).
+inline constexpr int kDepthTermProbes = 4;
+template <typename Slot, std::size_t N>
+Slot& Find_Slot(std::array<Slot, N>& slots, std::uint64_t stamp, std::uint64_t key, bool& hit) {
+  static_assert(N == kDepthTermSlots);
+  const int first = Depth_Slot(key);
+  Slot* free_slot = nullptr;
+  for (int k = 0; k < kDepthTermProbes; ++k) {
+    Slot& slot = slots[(first + k) & (kDepthTermSlots - 1)];
+    if (slot.stamp == stamp) {
+      if (slot.key == key) {
+        hit = true;
+        return slot;
+      }
+    } else if (free_slot == nullptr) {
+      free_slot = &slot;
+    }
+  }
+  hit = false;
+  return free_slot != nullptr ? *free_slot : slots[first];
 }
 
 // Marks the lifetime of one lateral solution: depth terms are kept from its

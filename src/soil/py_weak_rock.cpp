@@ -10,6 +10,7 @@
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"
 #include "report_io/unit_labels.h"
+#include "soil/kept_at_depth.h"
 #include "soil/py_frame.h"
 #include "soil/py_generators.h"
 #include "soil/rock_profiles.h"
@@ -239,9 +240,12 @@ bool Weak_Rock_Model::Prepare(const PY_Point& pt) {
 // Depth into the rock mass: rock layers directly above count as rock.
 double Weak_Rock_Model::Depth_Into_Rock(const PY_Point& pt) {
   const int L = pt.layer;
-  double xr = (pt.z + kDepthOffset) - Soil_Layers.XLayerTop[L];
-  for (int K = L - 1; K >= 1 && Is_Rock_Layer(K); --K) xr += Soil_Layers.XLayerBottom[K] - Soil_Layers.XLayerTop[K];
-  return xr;
+  return Kept_At_Layer_Depth(Depth_Terms.depth_into_rock, L, pt.z, [L](double z, bool&) {
+    double xr = (z + kDepthOffset) - Soil_Layers.XLayerTop[L];
+    for (int K = L - 1; K >= 1 && Is_Rock_Layer(K); --K)
+      xr += Soil_Layers.XLayerBottom[K] - Soil_Layers.XLayerTop[K];
+    return xr;
+  });
 }
 
 // From the depth into the rock mass xr_.

@@ -12,6 +12,7 @@
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"
+#include "soil/kept_at_depth.h"
 #include "soil/profile_diagnostics.h"
 #include "soil/py_frame.h"
 #include "soil/soil_codes.h"
@@ -249,35 +250,6 @@ bool Average_To_Depth(const Profile_Column& depth, const Profile_Column& value, 
   if (z - last_depth >= Pile_Solution.PileIncrement * 1.0e-6) return false;
   mean = zg > 0.0 ? sum : 0.0;
   return true;
-}
-
-// The profile value at z through `compute(z, flag, ok)`, kept for the rest of
-// the running lateral solution when it recorded no error (ok left true). The
-// flag travels with the value.
-template <typename Compute>
-double Kept_At_Depth(Profile_Depth_Slots& slots, double z, int& flag, Compute compute) {
-  const std::uint64_t stamp = Depth_Terms.solution;
-  if (stamp == 0) {
-    bool ok = true;
-    return compute(z, flag, ok);
-  }
-  const std::uint64_t key = Depth_Key(z);
-  bool hit = false;
-  Profile_Depth_Term& term = Find_Slot(slots, stamp, key, hit);
-  if (hit) {
-    flag = term.flag;
-    return term.value;
-  }
-  bool ok = true;
-  const double value = compute(z, flag, ok);
-  if (ok) term = Profile_Depth_Term{stamp, key, value, flag};
-  return value;
-}
-
-template <typename Compute>
-double Kept_At_Depth(Profile_Depth_Slots& slots, double z, Compute compute) {
-  int unused = 0;
-  return Kept_At_Depth(slots, z, unused, [&](double d, int&, bool& ok) { return compute(d, ok); });
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ struct Depth_Terms_Table {
   Profile_Depth_Slots eps50{};
   Profile_Depth_Slots avg_cohesion{};
   Profile_Depth_Slots avg_unit_weight{};
+  Profile_Depth_Slots rqd{};
+  Profile_Depth_Slots krm{};             // of the layer in the flag
+  Profile_Depth_Slots depth_into_rock{};  // of the layer in the flag
   std::array<Sand_Angle_Slot, kDepthTermSlots> sand_angles{};
   std::array<PY_Curve_Term, kNodeRoom + 1> curves{};
   Slope_Trig_Term slope_trig;

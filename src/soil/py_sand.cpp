@@ -182,9 +182,10 @@ void Sand_Reese_Model::Compute_Curve(const PY_Point& pt) {
   const double b = pt.b;
   const double zg = pt.zg;
   // Everything the curve depends on; the deflection only through the side of
-  // the slope it points to.
+  // a sloping ground it points to.
+  const bool sloping = std::fabs(Ground_Geometry.EffSlopeAngle) > 1.0e-15;
   const std::array<double, kCurveKeySize> key = {
-      b, zg, phi_, gamma_, ze_, ka_s_, kx_, cyclic_ ? 1.0 : 0.0, pt.pile_y > 1.0e-14 ? 1.0 : 0.0,
+      b, zg, phi_, gamma_, ze_, ka_s_, kx_, cyclic_ ? 1.0 : 0.0, sloping && pt.pile_y > 1.0e-14 ? 1.0 : 0.0,
       Ground_Geometry.EffSlopeAngle, 0.0, 0.0};
   std::array<double, kCurveValueSize> kept{};
   if (Find_PY_Curve(pt, kCurveSandReese, key, kept)) {

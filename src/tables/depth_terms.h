@@ -1,9 +1,14 @@
-// Values derived from a depth alone (pile properties at the depth, soil profile
-// values), kept while one lateral solution runs. The pile and soil tables do not
-// change during a solution, so a value stored under the running solution's stamp
-// for the same depth, bit for bit, is the value a new computation would give.
-// Outside a solution (stamp 0) nothing is stored or used. Each kind of value has
-// its own slots, found from the depth's bits.
+// Terms the p-y generators and the pile-property look-up would otherwise derive
+// again at every iteration.
+// - Values of a depth alone (pile properties, soil profile values) are kept while
+//   one lateral solution runs: the pile and soil tables do not change during a
+//   solution, so a value stored under the running solution's stamp for the same
+//   depth, bit for bit, is the value a new computation would give. Outside a
+//   solution (stamp 0) nothing of this kind is stored or used.
+// - Pure functions of the values they are stored with (terms of a friction
+//   angle, of a slope angle, a node's curve terms with their whole key) hold for
+//   the whole call.
+// The per-call reset clears everything.
 #pragma once
 
 #include <array>

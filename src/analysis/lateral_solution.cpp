@@ -17,6 +17,7 @@
 #include "soil/py_dispatch.h"
 #include "soil/py_generators.h"
 #include "soil/soil_codes.h"
+#include "tables/depth_terms.h"
 #include "tables/input_controls.h"
 #include "tables/load_cases.h"
 #include "tables/lrfd_results.h"
@@ -146,6 +147,7 @@ void Update_EI_For_Axial_Load(Nodal_EI_Memo& memo) {
 }
 
 Lateral_Result Solve_Lateral_Response(const Lateral_Solution_Params& p) {
+  const Depth_Terms_Scope depth_terms;
   auto& sol = Pile_Solution;
   Lateral_Result result;
   Set_Up_Nodes(p);

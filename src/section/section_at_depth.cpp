@@ -2,6 +2,7 @@
 // nodes to pile sections.
 #include "section/section_at_depth.h"
 
+#include "tables/depth_terms.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 
@@ -12,17 +13,32 @@ namespace {
 constexpr double kPiOver64 = 0.04908738521234052;
 constexpr double kPiOver4 = 0.7853981633974483;
 
-void Take_Point(int j) {
+// The values one look-up writes into the property record, and which: a point of
+// the profile leaves the second dimension as it was, and so do some elastic
+// shapes.
+struct Section_Values {
+  enum Field : unsigned { kDiameter = 1, kInertia = 2, kArea = 4, kEI = 8, kSecondDim = 16 };
+  Section_At_Depth_Table v;
+  unsigned written = 0;
+  void Diameter(double d) { v.DiameterAtDepth = d; written |= kDiameter; }
+  void Inertia(double i) { v.InertiaAtDepth = i; written |= kInertia; }
+  void Area(double a) { v.AreaAtDepth = a; written |= kArea; }
+  void EI(double ei) { v.EIAtDepth = ei; written |= kEI; }
+  void Second_Dim(double d) { v.SecondDimAtDepth = d; written |= kSecondDim; }
+};
+
+void Take_Point(int j, Section_Values& out) {
   const auto& p = Section_Profile;
-  Section_At_Depth.DiameterAtDepth = p.Width[j];
-  Section_At_Depth.InertiaAtDepth = p.Inertia[j];
-  Section_At_Depth.AreaAtDepth = p.Area[j];
-  Section_At_Depth.EIAtDepth = p.Modulus[j] * p.Inertia[j];
+  out.Diameter(p.Width[j]);
+  out.Inertia(p.Inertia[j]);
+  out.Area(p.Area[j]);
+  out.EI(p.Modulus[j] * p.Inertia[j]);
 }
 
 // Elastic sections between profile points: the properties follow the shape's
-// dimensions, which vary linearly over a tapered section.
-void Elastic_Shape_At_Depth(const Pile_Section& sec, int j, double x) {
+// dimensions, which vary linearly over a tapered section. Reads only values the
+// look-up has already written.
+void Elastic_Shape_At_Depth(const Pile_Section& sec, int j, double x, Section_Values& out) {
   const auto& p = Section_Profile;
   const double x1 = p.Depth[j - 1];
   const double x2 = p.Depth[j];
@@ -31,24 +47,23 @@ void Elastic_Shape_At_Depth(const Pile_Section& sec, int j, double x) {
   Compute_Line_Through_Two_Points(x1, x2, e * sec.InertiaTop, e * sec.InertiaBottom, ei_slope, ei_icpt);
   Compute_Line_Through_Two_Points(x1, x2, sec.DepthTop, sec.DepthBottom, dim_slope, dim_icpt);
   Compute_Line_Through_Two_Points(x1, x2, sec.WidthTop, sec.WidthBottom, w_slope, w_icpt);
-  auto& out = Section_At_Depth;
   auto previous_point = [&]() {
-    out.InertiaAtDepth = p.Inertia[j - 1];
-    out.AreaAtDepth = p.Area[j - 1];
-    out.EIAtDepth = e * out.InertiaAtDepth;
+    out.Inertia(p.Inertia[j - 1]);
+    out.Area(p.Area[j - 1]);
+    out.EI(e * out.v.InertiaAtDepth);
   };
   switch (sec.i_Elastic_Shape) {
     case i_Shape_Rectangular:
       if (ei_slope == 0.0 && dim_slope == 0.0 && w_slope == 0.0) {
-        out.DiameterAtDepth = p.Width[j - 1];
+        out.Diameter(p.Width[j - 1]);
         previous_point();
       } else {
         const double b = w_slope * x + w_icpt;
         const double t = dim_slope * x + dim_icpt;
-        out.DiameterAtDepth = b;
-        out.AreaAtDepth = b * t;
-        out.InertiaAtDepth = out.AreaAtDepth * t * t / 12.0;
-        out.EIAtDepth = e * out.InertiaAtDepth;
+        out.Diameter(b);
+        out.Area(b * t);
+        out.Inertia(out.v.AreaAtDepth * t * t / 12.0);
+        out.EI(e * out.v.InertiaAtDepth);
       }
       break;
     case i_Shape_Circular:
@@ -57,37 +72,84 @@ void Elastic_Shape_At_Depth(const Pile_Section& sec, int j, double x) {
                            (sec.i_Elastic_Shape == i_Shape_Circular || dim_slope == 0.0);
       if (uniform) {
         previous_point();
-        out.DiameterAtDepth = w_icpt;
+        out.Diameter(w_icpt);
       } else {
         const double d = w_slope * x + w_icpt;
         double di = 0.0;
         if (sec.i_Elastic_Shape == i_Shape_Pipe) di = d - 2.0 * (dim_slope * x + dim_icpt);
-        out.DiameterAtDepth = d;
-        out.InertiaAtDepth = kPiOver64 * (d * d * d * d - di * di * di * di);
-        out.AreaAtDepth = kPiOver4 * (d * d - di * di);
-        out.EIAtDepth = e * out.InertiaAtDepth;
+        out.Diameter(d);
+        out.Inertia(kPiOver64 * (d * d * d * d - di * di * di * di));
+        out.Area(kPiOver4 * (d * d - di * di));
+        out.EI(e * out.v.InertiaAtDepth);
       }
       break;
     }
     case i_Shape_H_Strong:
     case i_Shape_H_Weak:
-      out.DiameterAtDepth = sec.i_Elastic_Shape == i_Shape_H_Strong ? sec.WidthTop : sec.DepthTop;
-      out.InertiaAtDepth = sec.InertiaTop;
-      out.AreaAtDepth = sec.AreaTop;
-      out.EIAtDepth = e * sec.InertiaTop;
+      out.Diameter(sec.i_Elastic_Shape == i_Shape_H_Strong ? sec.WidthTop : sec.DepthTop);
+      out.Inertia(sec.InertiaTop);
+      out.Area(sec.AreaTop);
+      out.EI(e * sec.InertiaTop);
       break;
     case i_Shape_Embedded_Pole:
-      out.SecondDimAtDepth = sec.WidthTop;
-      out.DiameterAtDepth = sec.SectionDiameter;
+      out.Second_Dim(sec.WidthTop);
+      out.Diameter(sec.SectionDiameter);
       if (ei_slope == 0.0 && w_slope == 0.0) {
-        out.InertiaAtDepth = p.Inertia[j - 1];
-        out.AreaAtDepth = p.Area[j - 1];
+        out.Inertia(p.Inertia[j - 1]);
+        out.Area(p.Area[j - 1]);
       }
-      out.EIAtDepth = e * out.InertiaAtDepth;
+      out.EI(e * out.v.InertiaAtDepth);
       break;
     default:
       break;
   }
+}
+
+void Section_Values_At_Depth(double x, Section_Values& out) {
+  const auto& p = Section_Profile;
+  const int n = p.i_Num_Section_Points;
+  if (n <= 1) {
+    Take_Point(n < 0 ? 0 : n, out);
+    return;
+  }
+  int j = 0;
+  for (int k = 2; k <= n; ++k) {
+    if (x <= p.Depth[k]) {
+      j = k;
+      break;
+    }
+  }
+  if (x == p.Depth[n] || j == 0) {
+    Take_Point(n, out);
+    return;
+  }
+  const double length = p.Depth[j] - p.Depth[j - 1];
+  if (x == p.Depth[j] || length == 0.0) {
+    Take_Point(j, out);
+    return;
+  }
+  const double f = (x - p.Depth[j - 1]) / length;
+  auto lerp = [f](double a, double b) { return a + f * (b - a); };
+  out.Diameter(lerp(p.Width[j - 1], p.Width[j]));
+  out.Second_Dim(lerp(p.SecondDim[j - 1], p.SecondDim[j]));
+  out.Inertia(lerp(p.Inertia[j - 1], p.Inertia[j]));
+  out.Area(lerp(p.Area[j - 1], p.Area[j]));
+  out.EI(lerp(p.Modulus[j - 1] * p.Inertia[j - 1], p.Modulus[j] * p.Inertia[j]));
+
+  const int s = j / 2;
+  if (s < 1 || s > kMaxSections) return;
+  const Pile_Section& sec = Pile_Sections.Section[s];
+  if (sec.i_Section_Type == i_Sec_Elastic || sec.i_Section_Type == i_Sec_Elastic_Plastic)
+    Elastic_Shape_At_Depth(sec, j, x, out);
+}
+
+void Write_Record(const std::array<double, 5>& value, unsigned written) {
+  auto& r = Section_At_Depth;
+  if (written & Section_Values::kDiameter) r.DiameterAtDepth = value[0];
+  if (written & Section_Values::kInertia) r.InertiaAtDepth = value[1];
+  if (written & Section_Values::kArea) r.AreaAtDepth = value[2];
+  if (written & Section_Values::kEI) r.EIAtDepth = value[3];
+  if (written & Section_Values::kSecondDim) r.SecondDimAtDepth = value[4];
 }
 
 }  // namespace
@@ -104,42 +166,23 @@ void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2,
 }
 
 void Set_Section_Properties_At_Depth(double x) {
-  const auto& p = Section_Profile;
-  const int n = p.i_Num_Section_Points;
-  if (n <= 1) {
-    Take_Point(n < 0 ? 0 : n);
-    return;
-  }
-  int j = 0;
-  for (int k = 2; k <= n; ++k) {
-    if (x <= p.Depth[k]) {
-      j = k;
-      break;
+  const std::uint64_t stamp = Depth_Terms.solution;
+  const std::uint64_t key = Depth_Key(x);
+  Section_Depth_Term* term = nullptr;
+  if (stamp != 0) {
+    bool hit = false;
+    term = &Find_Slot(Depth_Terms.section, stamp, key, hit);
+    if (hit) {
+      Write_Record(term->value, term->written);
+      return;
     }
   }
-  if (x == p.Depth[n] || j == 0) {
-    Take_Point(n);
-    return;
-  }
-  const double length = p.Depth[j] - p.Depth[j - 1];
-  if (x == p.Depth[j] || length == 0.0) {
-    Take_Point(j);
-    return;
-  }
-  const double f = (x - p.Depth[j - 1]) / length;
-  auto lerp = [f](double a, double b) { return a + f * (b - a); };
-  auto& out = Section_At_Depth;
-  out.DiameterAtDepth = lerp(p.Width[j - 1], p.Width[j]);
-  out.SecondDimAtDepth = lerp(p.SecondDim[j - 1], p.SecondDim[j]);
-  out.InertiaAtDepth = lerp(p.Inertia[j - 1], p.Inertia[j]);
-  out.AreaAtDepth = lerp(p.Area[j - 1], p.Area[j]);
-  out.EIAtDepth = lerp(p.Modulus[j - 1] * p.Inertia[j - 1], p.Modulus[j] * p.Inertia[j]);
-
-  const int s = j / 2;
-  if (s < 1 || s > kMaxSections) return;
-  const Pile_Section& sec = Pile_Sections.Section[s];
-  if (sec.i_Section_Type == i_Sec_Elastic || sec.i_Section_Type == i_Sec_Elastic_Plastic)
-    Elastic_Shape_At_Depth(sec, j, x);
+  Section_Values out;
+  Section_Values_At_Depth(x, out);
+  const std::array<double, 5> value = {out.v.DiameterAtDepth, out.v.InertiaAtDepth, out.v.AreaAtDepth,
+                                       out.v.EIAtDepth, out.v.SecondDimAtDepth};
+  Write_Record(value, out.written);
+  if (term != nullptr) *term = Section_Depth_Term{stamp, key, value, out.written};
 }
 
 void Assign_Nodes_To_Sections(int n) {

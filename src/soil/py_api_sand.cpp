@@ -160,20 +160,21 @@ bool API_Sand_Model::Prepare(const PY_Point& pt) {
     return false;
   }
 
-  alpha_ = phi_ / 2.0;
-  beta_ = kQuarterPi + alpha_;
-  ka_ = std::pow(std::tan(kQuarterPi - alpha_), 2);
-  kp_ = std::pow(std::tan(beta_), 2);
+  const Sand_Angle_Terms& angles = Sand_Angles(phi_);
+  alpha_ = angles.alpha;
+  beta_ = angles.beta;
+  ka_ = angles.ka;
+  kp_ = angles.kp;
   zg_ = pt.zg;
   ze_ = Equivalent_Depth(L, pt.z, pt.zg);
   if (Soil_Layers.XLayerBottom[1] < kAboveHead || Soil_Layers.XLayerBottom[2] < kAboveHead)
     ze_ = pt.z - Soil_Layers.XLayerTop[1];
 
-  const double tan_phi = std::tan(phi_);
-  const double tan_beta = std::tan(beta_);
+  const double tan_phi = angles.tan_phi;
+  const double tan_beta = angles.tan_beta;
   // API RP-2A coefficients of the wedge (C1, C2) and of flow around (C3).
-  c1_ = tan_beta * (kp_ * std::tan(alpha_) +
-                    kK0 * (std::sin(beta_) * tan_phi * (1.0 / std::cos(alpha_) + 1.0) - std::tan(alpha_)));
+  c1_ = tan_beta * (kp_ * angles.tan_alpha +
+                    kK0 * (angles.sin_beta * tan_phi * (1.0 / angles.cos_alpha + 1.0) - angles.tan_alpha));
 
   kx_ = k_ * zg_;
   const double theta = std::fabs(Ground_Geometry.EffSlopeAngle);
@@ -185,7 +186,7 @@ bool API_Sand_Model::Prepare(const PY_Point& pt) {
     pu_d_ = c3_ * b * gamma_ * zg_;
   } else {
     const double cos_theta = std::cos(theta);
-    const double d = cos_theta * cos_theta - std::pow(std::cos(phi_), 2);
+    const double d = cos_theta * cos_theta - angles.cos_phi_sq;
     if (d < 1.0e-10) {
       Report_Slope_Too_Steep(L);
       return false;

@@ -2,7 +2,9 @@
 // and report modes, the p-y table and its plot records.
 #include "soil/py_frame.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/nodal_loads.h"
 #include "report_io/errors.h"
@@ -25,6 +27,44 @@ double PY_Model::Secant_Modulus(const PY_Point& pt, double y) const {
 }
 
 void PY_Model::Write_Table_Row(double y, double p) { Write_PY_Table_Row(y, p); }
+
+namespace {
+PY_Curve_Term* Curve_Slot(const PY_Point& pt) {
+  if (pt.report_mode || pt.i < 1 || pt.i > kNodeRoom) return nullptr;
+  return &Depth_Terms.curves[pt.i];
+}
+}  // namespace
+
+bool Find_PY_Curve(const PY_Point& pt, int model, const std::array<double, kCurveKeySize>& key,
+                   std::array<double, kCurveValueSize>& value) {
+  const PY_Curve_Term* slot = Curve_Slot(pt);
+  if (slot == nullptr || slot->model != model) return false;
+  for (int k = 0; k < kCurveKeySize; ++k)
+    if (std::bit_cast<std::uint64_t>(slot->key[k]) != std::bit_cast<std::uint64_t>(key[k])) return false;
+  value = slot->value;
+  return true;
+}
+
+void Keep_PY_Curve(const PY_Point& pt, int model, const std::array<double, kCurveKeySize>& key,
+                   const std::array<double, kCurveValueSize>& value) {
+  PY_Curve_Term* slot = Curve_Slot(pt);
+  if (slot == nullptr) return;
+  slot->model = model;
+  slot->key = key;
+  slot->value = value;
+}
+
+const Slope_Trig_Term& Slope_Trig(double a) {
+  Slope_Trig_Term& t = Depth_Terms.slope_trig;
+  const std::uint64_t key = Depth_Key(a);
+  if (t.filled && t.key == key) return t;
+  t.tan_a = std::tan(a);
+  t.cos_a = std::cos(a);
+  t.cos_quarter_pi_plus_a = std::cos(0.7853981633974483 + a);
+  t.key = key;
+  t.filled = true;
+  return t;
+}
 
 namespace {
 

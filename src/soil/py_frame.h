@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/depth_terms.h"
+
 namespace nelvo {
 
 inline constexpr int kMaxPYReportPoints = 50;
@@ -78,6 +80,19 @@ class PY_Model {
   virtual std::string_view Line7_Text() const = 0;
   virtual std::string_view Line8_Text() const = 0;
 };
+
+// Curve terms kept per node in solver mode: a model derives them from the
+// values in `key` alone (its own id tells the layouts apart), so a node whose key
+// is the same bit for bit gets the same terms without computing them again.
+enum PY_Curve_Model : int { kCurveSandReese = 1, kCurveWeakRock = 2 };
+bool Find_PY_Curve(const PY_Point& pt, int model, const std::array<double, kCurveKeySize>& key,
+                   std::array<double, kCurveValueSize>& value);
+void Keep_PY_Curve(const PY_Point& pt, int model, const std::array<double, kCurveKeySize>& key,
+                   const std::array<double, kCurveValueSize>& value);
+
+// tan a, cos a and cos(pi/4 + a) of an effective slope angle a, computed once
+// per angle.
+const Slope_Trig_Term& Slope_Trig(double a);
 
 // Runs the model over the node range i_FirstNodeOfLayer .. i_LastNodeOfLayer of
 // layer L, in report mode when b_PrintPYCurves is set. Returns at once after an

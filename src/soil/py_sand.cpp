@@ -2,6 +2,7 @@
 // curves from a wedge and a flow-around ultimate resistance, the empirical A
 // and B coefficients, an initial straight line, a parabola, a straight line and
 // a plateau; on level or sloping ground and for battered piles.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -59,6 +60,9 @@ class Sand_Reese_Model : public PY_Model {
   void Report_Slope_Too_Steep(int L) const;
   double Wedge_Resistance(const PY_Point& pt, double theta) const;
   void Compute_Curve(const PY_Point& pt);
+  void Derive_Curve(const PY_Point& pt);
+  std::array<double, kCurveValueSize> Curve_Values() const;
+  void Take_Curve(const std::array<double, kCurveValueSize>& v);
   // The four pieces of the curve before it is capped by the initial line.
   double Pieces(double y) const;
 
@@ -177,6 +181,48 @@ double Sand_Reese_Model::Wedge_Resistance(const PY_Point& pt, double theta) cons
 void Sand_Reese_Model::Compute_Curve(const PY_Point& pt) {
   const double b = pt.b;
   const double zg = pt.zg;
+  // Everything the curve depends on; the deflection only through the side of
+  // a sloping ground it points to.
+  const bool sloping = std::fabs(Ground_Geometry.EffSlopeAngle) > 1.0e-15;
+  const std::array<double, kCurveKeySize> key = {
+      b, zg, phi_, gamma_, ze_, ka_s_, kx_, cyclic_ ? 1.0 : 0.0, sloping && pt.pile_y > 1.0e-14 ? 1.0 : 0.0,
+      Ground_Geometry.EffSlopeAngle, 0.0, 0.0};
+  std::array<double, kCurveValueSize> kept{};
+  if (Find_PY_Curve(pt, kCurveSandReese, key, kept)) {
+    Take_Curve(kept);
+    return;
+  }
+  Derive_Curve(pt);
+  Keep_PY_Curve(pt, kCurveSandReese, key, Curve_Values());
+}
+
+std::array<double, kCurveValueSize> Sand_Reese_Model::Curve_Values() const {
+  return {diameter_, psd_, pst_, ps_, a_, b_, pu_, pm_, yu_, ym_, m_, n_, c_, yk_, pk_,
+          static_cast<double>(static_cast<int>(shape_)), 0.0, 0.0, 0.0, 0.0};
+}
+
+void Sand_Reese_Model::Take_Curve(const std::array<double, kCurveValueSize>& v) {
+  diameter_ = v[0];
+  psd_ = v[1];
+  pst_ = v[2];
+  ps_ = v[3];
+  a_ = v[4];
+  b_ = v[5];
+  pu_ = v[6];
+  pm_ = v[7];
+  yu_ = v[8];
+  ym_ = v[9];
+  m_ = v[10];
+  n_ = v[11];
+  c_ = v[12];
+  yk_ = v[13];
+  pk_ = v[14];
+  shape_ = static_cast<Curve_Shape>(static_cast<int>(v[15]));
+}
+
+void Sand_Reese_Model::Derive_Curve(const PY_Point& pt) {
+  const double b = pt.b;
+  const double zg = pt.zg;
   diameter_ = b;
 
   psd_ = Sand_Flow_Resistance(phi_, gamma_, zg, b);
@@ -226,13 +272,14 @@ bool Sand_Reese_Model::Prepare(const PY_Point& pt) {
   }
   if (phi_deg_ < 20.0 || phi_deg_ > 48.0) Warn_Friction_Angle();
 
-  alpha_ = phi_ / 2.0;
-  beta_ = kQuarterPi + alpha_;
-  ka_ = std::pow(std::tan(kQuarterPi - alpha_), 2);
-  kp_ = std::pow(std::tan(beta_), 2);
+  const Sand_Angle_Terms& angles = Sand_Angles(phi_);
+  alpha_ = angles.alpha;
+  beta_ = angles.beta;
+  ka_ = angles.ka;
+  kp_ = angles.kp;
   const double theta = std::fabs(Ground_Geometry.EffSlopeAngle);
   const double cos_theta = std::cos(theta);
-  const double d = cos_theta * cos_theta - std::pow(std::cos(phi_), 2);
+  const double d = cos_theta * cos_theta - angles.cos_phi_sq;
   if (d < 1.0e-10) {
     Report_Slope_Too_Steep(pt.layer);
     return false;

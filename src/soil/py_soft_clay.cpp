@@ -195,8 +195,9 @@ void Soft_Clay_Model::Compute_Curve(const PY_Point& pt) {
   // Sloping ground: the passive wedge is smaller on the downhill side.
   const double t = Ground_Geometry.EffSlopeAngle;
   const double a = std::fabs(t);
-  const double f1 = 1.0 / (1.0 + std::tan(a));
-  const double f2 = 0.70710678119 * std::cos(a) / std::cos(0.7853981633974483 + a);
+  const Slope_Trig_Term& trig = Slope_Trig(a);
+  const double f1 = 1.0 / (1.0 + trig.tan_a);
+  const double f2 = 0.70710678119 * trig.cos_a / trig.cos_quarter_pi_plus_a;
   factor_pos_ = t > 1.0e-20 ? f1 : f2;
   factor_neg_ = t > 1.0e-20 ? f2 : f1;
   const double deflection = pt.pile_y;

@@ -1,6 +1,7 @@
 // Weak rock (Reese, 1997), "WeakRock": a straight initial segment of slope
 // M_ir, a quarter-power branch and a plateau at the ultimate resistance p_ur,
 // both growing with the depth into the rock mass.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "report_io/format.h"
 #include "report_io/report_helpers.h"
 #include "report_io/unit_labels.h"
+#include "soil/kept_at_depth.h"
 #include "soil/py_frame.h"
 #include "soil/py_generators.h"
 #include "soil/rock_profiles.h"
@@ -134,6 +136,7 @@ class Weak_Rock_Model : public PY_Model {
 
  private:
   bool Check_Strength(const PY_Point& pt);
+  static double Depth_Into_Rock(const PY_Point& pt);
   void Compute_Curve(const PY_Point& pt);
 
   double qur_ = 0.0;     // uniaxial compressive strength
@@ -203,29 +206,51 @@ bool Weak_Rock_Model::Prepare(const PY_Point& pt) {
   if (krm_ < kLowKrm) Record_Warning(-316);
   if (krm_ > kHighKrm) Record_Warning(-317);
 
-  Compute_Curve(pt);
+  xr_ = Depth_Into_Rock(pt);
+  // The curve follows from these values alone.
+  const std::array<double, kCurveKeySize> key = {xr_, pt.b, alpha_, qur_, eir_, krm_, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  std::array<double, kCurveValueSize> kept{};
+  const bool found = Find_PY_Curve(pt, kCurveWeakRock, key, kept);
+  if (found) {
+    pur_ = kept[1];
+    mir_ = kept[2];
+    yrm_ = kept[3];
+  } else {
+    Compute_Curve(pt);
+  }
   if (!(yrm_ > 0.0)) {
     Runtime_Error_22(L);
     return false;
   }
-  const double ratio = pur_ / (2.0 * std::pow(yrm_, 0.25) * mir_);
-  no_curve_ = !(ratio > 0.0);
-  if (no_curve_) {
-    Message_File().Write_Line("ERROR 2 BEFORE EQN 11");
-    ya_ = 0.0;
+  if (found) {
+    no_curve_ = kept[4] != 0.0;
+    ya_ = kept[5];
   } else {
-    ya_ = std::pow(ratio, kYAExponent);
+    const double ratio = pur_ / (2.0 * std::pow(yrm_, 0.25) * mir_);
+    no_curve_ = !(ratio > 0.0);
+    ya_ = no_curve_ ? 0.0 : std::pow(ratio, kYAExponent);
+    Keep_PY_Curve(pt, kCurveWeakRock, key,
+                  {xr_, pur_, mir_, yrm_, no_curve_ ? 1.0 : 0.0, ya_, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                   0.0, 0.0, 0.0, 0.0});
   }
+  if (no_curve_) Message_File().Write_Line("ERROR 2 BEFORE EQN 11");
   return true;
 }
 
-void Weak_Rock_Model::Compute_Curve(const PY_Point& pt) {
+// Depth into the rock mass: rock layers directly above count as rock.
+double Weak_Rock_Model::Depth_Into_Rock(const PY_Point& pt) {
   const int L = pt.layer;
-  const double b = pt.b;
-  // Depth into the rock mass: rock layers directly above count as rock.
-  xr_ = (pt.z + kDepthOffset) - Soil_Layers.XLayerTop[L];
-  for (int K = L - 1; K >= 1 && Is_Rock_Layer(K); --K) xr_ += Soil_Layers.XLayerBottom[K] - Soil_Layers.XLayerTop[K];
+  return Kept_At_Layer_Depth(Depth_Terms.depth_into_rock, L, pt.z, [L](double z, bool&) {
+    double xr = (z + kDepthOffset) - Soil_Layers.XLayerTop[L];
+    for (int K = L - 1; K >= 1 && Is_Rock_Layer(K); --K)
+      xr += Soil_Layers.XLayerBottom[K] - Soil_Layers.XLayerTop[K];
+    return xr;
+  });
+}
 
+// From the depth into the rock mass xr_.
+void Weak_Rock_Model::Compute_Curve(const PY_Point& pt) {
+  const double b = pt.b;
   if (xr_ <= 3.0 * b) {
     pur_ = alpha_ * qur_ * b * (1.0 + 1.4 * xr_ / b);
     mir_ = (100.0 + 400.0 * xr_ / (3.0 * b)) * eir_;

@@ -12,6 +12,7 @@
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"
+#include "soil/kept_at_depth.h"
 #include "soil/profile_diagnostics.h"
 #include "soil/py_frame.h"
 #include "soil/soil_profiles.h"
@@ -260,7 +261,9 @@ constexpr Massive_Rock_Property kMassModulus{187, "rock mass modulus"};
 // ---------------------------------------------------------------------------
 // Weak rock.
 
-double fn_RQD_at_Depth_X(double x) {
+namespace {
+
+double RQD_At_Depth(double x, bool& ok) {
   const auto& D = Soil_Layers.Depth_Pts;
   const auto& R = Soil_Layers.Soil_RQD;
   const int n = Profile_Points();
@@ -273,6 +276,7 @@ double fn_RQD_at_Depth_X(double x) {
   }
   if (i == 0) {
     Input_Error_31(x);
+    ok = false;
     return 0.0;
   }
   double rqd = 0.0;
@@ -292,10 +296,13 @@ double fn_RQD_at_Depth_X(double x) {
   }
   if (!(rqd >= 0.0 && rqd <= 100.0)) {
     Input_Error_49(rqd);
+    ok = false;
     return 0.0;
   }
   return rqd;
 }
+
+}  // namespace
 
 double fn_Eir_at_Depth_X(int L, double x) {
   if (L < 1 || L > kSoilLayerSlots) return 0.0;
@@ -310,7 +317,9 @@ double fn_Eir_at_Depth_X(int L, double x) {
   return e_top + (x - top) * (e_bottom - e_top) / (bottom - top);
 }
 
-double fn_Krm_at_Depth_X(double x, int L) {
+namespace {
+
+double Krm_At_Depth(double x, int L) {
   const auto& D = Soil_Layers.Depth_Pts;
   const auto& K = Soil_Layers.Rock_Krm;
   const int n = Profile_Points();
@@ -333,6 +342,14 @@ double fn_Krm_at_Depth_X(double x, int L) {
   const double span = D[bottom] - D[top];
   if (span == 0.0) return K[top];
   return K[top] + (K[bottom] - K[top]) * (x - D[top]) / span;
+}
+
+}  // namespace
+
+double fn_RQD_at_Depth_X(double x) { return Kept_At_Depth(Depth_Terms.rqd, x, RQD_At_Depth); }
+
+double fn_Krm_at_Depth_X(double x, int L) {
+  return Kept_At_Layer_Depth(Depth_Terms.krm, L, x, [L](double z, bool&) { return Krm_At_Depth(z, L); });
 }
 
 // ---------------------------------------------------------------------------

@@ -29,19 +29,41 @@ namespace {
 constexpr double kK0 = 0.4;  // earth pressure at rest
 }  // namespace
 
+const Sand_Angle_Terms& Sand_Angles(double phi) {
+  const std::uint64_t key = Depth_Key(phi);
+  bool hit = false;
+  Sand_Angle_Slot& slot = Find_Slot(Depth_Terms.sand_angles, 1, key, hit);
+  if (hit) return slot.terms;
+  Sand_Angle_Terms& a = slot.terms;
+  a.alpha = phi / 2.0;
+  a.beta = kQuarterPi + a.alpha;
+  a.ka = std::pow(std::tan(kQuarterPi - a.alpha), 2);
+  a.kp = std::pow(std::tan(a.beta), 2);
+  a.cos_phi_sq = std::pow(std::cos(phi), 2);
+  a.tan_phi = std::tan(phi);
+  a.tan_alpha = std::tan(a.alpha);
+  a.tan_beta = std::tan(a.beta);
+  a.sin_beta = std::sin(a.beta);
+  a.cos_alpha = std::cos(a.alpha);
+  a.tan_wedge = std::tan(a.beta - phi);
+  a.tan4_beta = std::pow(std::tan(a.beta), 4);
+  slot.stamp = 1;
+  slot.key = key;
+  return a;
+}
+
 double Sand_Wedge_Resistance(double phi, double gamma, double zg, double ze, double b, double ka_s, double t,
                              double f) {
-  const double alpha = phi / 2.0;
-  const double beta = kQuarterPi + alpha;
-  const double tan_phi = std::tan(phi);
-  const double tan_alpha = std::tan(alpha);
-  const double tan_beta = std::tan(beta);
-  const double sin_beta = std::sin(beta);
-  const double t_wedge = std::tan(beta - phi);
+  const Sand_Angle_Terms& a = Sand_Angles(phi);
+  const double tan_phi = a.tan_phi;
+  const double tan_alpha = a.tan_alpha;
+  const double tan_beta = a.tan_beta;
+  const double sin_beta = a.sin_beta;
+  const double t_wedge = a.tan_wedge;
   const double s = t / f;
   const double g = 4.0 * s * s * s - 3.0 * s * s + 1.0;
   return gamma * zg *
-         (g * kK0 * ze * tan_phi * sin_beta / (std::cos(alpha) * t_wedge) +
+         (g * kK0 * ze * tan_phi * sin_beta / (a.cos_alpha * t_wedge) +
           (tan_beta / t_wedge) * (b + ze * tan_alpha * tan_beta / f) / f +
           g * kK0 * ze * tan_beta * (tan_phi * sin_beta - tan_alpha) - ka_s * b);
 }
@@ -51,9 +73,10 @@ double Sand_Slope_Wedge_Factor(double deflection, double slope, double t) {
 }
 
 double Sand_Flow_Resistance(double phi, double gamma, double zg, double b) {
-  const double ka = std::pow(std::tan(kQuarterPi - phi / 2.0), 2);
-  const double tan4 = std::pow(std::tan(kQuarterPi + phi / 2.0), 4);
-  return gamma * zg * b * (ka * (tan4 * tan4 - 1.0) + kK0 * std::tan(phi) * tan4);
+  const Sand_Angle_Terms& a = Sand_Angles(phi);
+  const double ka = a.ka;
+  const double tan4 = a.tan4_beta;
+  return gamma * zg * b * (ka * (tan4 * tan4 - 1.0) + kK0 * a.tan_phi * tan4);
 }
 
 double Sand_Layer_Subgrade_Modulus(int L, double z, bool& uses_default) {

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "tables/depth_terms.h"
+
 namespace nelvo {
 
 // Ten points numbered from 1 (entry 0 unused).
@@ -28,6 +30,9 @@ inline constexpr Sand_Coefficient_Column Sand_B_Cyclic = {0.0,  0.53, 0.72, 0.83
 // ratio. Raises no error.
 double fn_Coef_at_Depth_Ratio(double depth, double diameter, const Sand_Coefficient_Column& values,
                               const Sand_Coefficient_Column& ratios);
+
+// The terms of friction angle phi (radians) alone, computed once per angle.
+const Sand_Angle_Terms& Sand_Angles(double phi);
 
 // Ultimate resistance of sand per unit length (Reese, Cox and Koop 1974) for a
 // friction angle phi (radians), an effective unit weight gamma, a depth zg

@@ -12,9 +12,11 @@
 #include "report_io/files.h"
 #include "report_io/format.h"
 #include "report_io/unit_labels.h"
+#include "soil/kept_at_depth.h"
 #include "soil/profile_diagnostics.h"
 #include "soil/py_frame.h"
 #include "soil/soil_codes.h"
+#include "tables/depth_terms.h"
 #include "tables/pile_nodes.h"
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
@@ -327,7 +329,9 @@ bool Interface_Strength(const Layer_Interface& pair, int k, bool at_tip, Interfa
   }
 }
 
-double fn_Cu_at_Depth_X(double z) {
+namespace {
+
+double Cu_At_Depth(double z, int& at_node_flag, bool& ok) {
   const auto& D = Soil_Layers.Depth_Pts;
   const auto& C = Soil_Layers.Soil_C;
   const int P = Soil_Layers.i_Num_Depth_Pts;
@@ -335,7 +339,7 @@ double fn_Cu_at_Depth_X(double z) {
   bool at_node = false;
   for (int k = 2; k <= P - 1; ++k)
     if (std::fabs(z - D[k]) <= kDepthTolerance) at_node = true;
-  PY_Dispatch_State.b_AtNode = at_node ? -1 : 0;
+  at_node_flag = at_node ? -1 : 0;
   const bool at_tip = z == Pile_Sections.PileLength;
 
   int k = 0;
@@ -347,6 +351,7 @@ double fn_Cu_at_Depth_X(double z) {
   }
   if (k == 0) {
     Input_Error_5(z, D[P < 0 ? 0 : P]);
+    ok = false;
     return 0.0;
   }
   if (std::fabs(z - D[P]) <= kDepthTolerance) return C[P];
@@ -356,11 +361,13 @@ double fn_Cu_at_Depth_X(double z) {
     if (!pair.found) {
       Report_Interface_Not_Found(kSoilFlagLabels, z, at_node, at_tip, pair.upper, pair.lower, pair.dist_bottom,
                                  pair.dist_top);
+      ok = false;
       return 0.0;
     }
     Interface_Value at_interface;
     if (!Interface_Strength(pair, k, at_tip, at_interface)) {
       Runtime_Error_30(z, at_interface.upper_class, pair.upper, at_interface.lower_class, pair.lower, k, at_tip);
+      ok = false;
       return 0.0;
     }
     return at_interface.strength;
@@ -369,24 +376,39 @@ double fn_Cu_at_Depth_X(double z) {
   const double d = D[k] - D[k - 1];
   if (d <= 0.0) {
     Input_Error_60(z);
+    ok = false;
     return 0.0;
   }
   return C[k - 1] + (z - D[k - 1]) * (C[k] - C[k - 1]) / d;
 }
 
+}  // namespace
+
+double fn_Cu_at_Depth_X(double z) {
+  int at_node = 0;
+  const double c = Kept_At_Depth(Depth_Terms.cohesion, z, at_node, Cu_At_Depth);
+  PY_Dispatch_State.b_AtNode = at_node;
+  return c;
+}
+
 double fn_Friction_Angle_at_Depth_X(double z) {
-  bool found = false;
-  const double phi = Point_Profile_Value(Soil_Layers.Soil_Phi, z, false, found);
-  if (!found) {
-    Input_Error_4(z);
-    return 0.0;
-  }
-  return phi;
+  return Kept_At_Depth(Depth_Terms.friction_angle, z, [](double d, bool& ok) {
+    bool found = false;
+    const double phi = Point_Profile_Value(Soil_Layers.Soil_Phi, d, false, found);
+    if (!found) {
+      Input_Error_4(d);
+      ok = false;
+      return 0.0;
+    }
+    return phi;
+  });
 }
 
 double fn_Eps50_at_Depth_X(double z) {
-  bool found = false;
-  return Point_Profile_Value(Soil_Layers.Soil_Eps50, z, true, found);
+  return Kept_At_Depth(Depth_Terms.eps50, z, [](double d, bool&) {
+    bool found = false;
+    return Point_Profile_Value(Soil_Layers.Soil_Eps50, d, true, found);
+  });
 }
 
 double fn_J_at_Depth_X(double z) {
@@ -398,33 +420,40 @@ double fn_Avg_Cu_to_Depth_X(double z) {
   const double zg = z - Soil_Layers.GroundSurfaceDepth;
   if (zg < 0.0) return 0.0;
   const int P = Soil_Layers.i_Num_Depth_Pts;
+  // At the ground surface the cohesion itself, with its interface flag.
   if (P >= 2 && zg < kDepthTolerance) return fn_Cu_at_Depth_X(z);
-  double mean = 0.0;
-  double last_depth = 0.0;
-  if (!Average_To_Depth(Soil_Layers.Depth_Pts, Soil_Layers.Soil_C, P, z, mean, last_depth)) {
-    Input_Error_3(z, last_depth);
-    return 0.0;
-  }
-  return mean;
+  return Kept_At_Depth(Depth_Terms.avg_cohesion, z, [P](double d, bool& ok) {
+    double mean = 0.0;
+    double last_depth = 0.0;
+    if (!Average_To_Depth(Soil_Layers.Depth_Pts, Soil_Layers.Soil_C, P, d, mean, last_depth)) {
+      Input_Error_3(d, last_depth);
+      ok = false;
+      return 0.0;
+    }
+    return mean;
+  });
 }
 
 double fn_Avg_Unit_Weight_to_Depth_X(double z) {
-  const double zg = z - Soil_Layers.GroundSurfaceDepth;
-  if (zg < 0.0) return 0.0;
-  const int P = Soil_Layers.i_Num_Depth_Pts_Wt;
-  const auto& gamma = Soil_Layers.Soil_Gamma;
-  if (P >= 2 && zg < kDepthTolerance) {
-    for (int k = 1; k <= P; ++k)
-      if (gamma[k] > 0.0) return gamma[k];
-    return gamma[P];
-  }
-  double mean = 0.0;
-  double last_depth = 0.0;
-  if (!Average_To_Depth(Soil_Layers.Depth_Pts_Wt, gamma, P, z, mean, last_depth)) {
-    Input_Error_15(z);
-    return 0.0;
-  }
-  return mean;
+  return Kept_At_Depth(Depth_Terms.avg_unit_weight, z, [](double d, bool& ok) {
+    const double zg = d - Soil_Layers.GroundSurfaceDepth;
+    if (zg < 0.0) return 0.0;
+    const int P = Soil_Layers.i_Num_Depth_Pts_Wt;
+    const auto& gamma = Soil_Layers.Soil_Gamma;
+    if (P >= 2 && zg < kDepthTolerance) {
+      for (int k = 1; k <= P; ++k)
+        if (gamma[k] > 0.0) return gamma[k];
+      return gamma[P];
+    }
+    double mean = 0.0;
+    double last_depth = 0.0;
+    if (!Average_To_Depth(Soil_Layers.Depth_Pts_Wt, gamma, P, d, mean, last_depth)) {
+      Input_Error_15(d);
+      ok = false;
+      return 0.0;
+    }
+    return mean;
+  });
 }
 
 double fn_Layer_Property_at_Depth_X(int L, int /*unit_system*/, double z) {

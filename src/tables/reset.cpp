@@ -15,6 +15,7 @@
 #include "report_io/unit_labels.h"
 #include "section/section_at_depth.h"
 #include "tables/case_results.h"
+#include "tables/depth_terms.h"
 #include "tables/driver_results.h"
 #include "tables/input_controls.h"
 #include "tables/length_study.h"
@@ -118,6 +119,7 @@ void Reset_Per_Call_State() {
   Make_Fresh(Node_Forces_Now);
   Make_Fresh(KMatrix_Mode);
   Make_Fresh(PY_Dispatch_State);
+  Make_Fresh(Depth_Terms);
   Make_Fresh(Layering_Results);
   // Equivalent depths before the layering correction: layer 1 starts at the
   // ground surface, the others hold the marker.

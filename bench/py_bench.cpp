@@ -1,0 +1,93 @@
+// Time of one lateral solution with its p-y generators: a 24 in elastic pile,
+// 110 ft long, under a 20 kip head shear, in six layers of six p-y models (soft
+// clay, stiff clay with free water, Reese sand, API sand, stiff clay without
+// free water, weak rock), at 100 and 500 increments; and of one pass of the
+// generators over the converged deflections. The tables come from one complete
+// run of the input through LGO; the timed part solves the case again with them.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "analysis/lateral_solution.h"
+#include "engine/lgo.h"
+#include "soil/py_dispatch.h"
+#include "tables/depth_terms.h"
+#include "tables/pile_nodes.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& p) {
+  std::ifstream f(p);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string Replace(std::string t, const std::string& from, const std::string& to) {
+  const size_t at = t.find(from);
+  if (at == std::string::npos) std::abort();
+  return t.replace(at, from.size(), to);
+}
+
+constexpr const char* kSixLayers =
+    "6\n"
+    "1, 0.0, 10.0\n50.0, 400.0, 0.02\n50.0, 600.0, 0.02\n"
+    "3, 10.0, 25.0\n55.0, 1500.0, 0.007, 500.0\n55.0, 2000.0, 0.006, 500.0\n"
+    "6, 25.0, 45.0\n57.6, 32.0, 60.0\n57.6, 34.0, 60.0\n"
+    "7, 45.0, 65.0\n60.0, 35.0, 100.0\n60.0, 36.0, 100.0\n"
+    "4, 65.0, 80.0\n62.0, 2500.0, 0.005\n62.0, 3000.0, 0.005\n"
+    "10, 80.0, 110.0\n70.0, 1000.0, 100000.0, 50.0, 0.0005\n70.0, 1000.0, 100000.0, 50.0, 0.0005\n";
+
+// Runs the six-layer input with the given number of increments through LGO in a
+// scratch directory, leaving its tables in place.
+void Prepare(int increments) {
+  std::string t = Read(std::filesystem::path(NELVO_FIXTURES) / "lateral/elastic_pile_subgrade.nelvo");
+  t = Replace(t, "1\n16, 0.0, 120.0\n60.0, 100.0\n60.0, 100.0\n", kSixLayers);
+  t = Replace(t, "11\n100.0\n", "11\n110.0\n");
+  t = Replace(t, "NumberPileIncrements\n200\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+  const auto dir = std::filesystem::temp_directory_path() / "nelvo_py_bench";
+  std::filesystem::create_directories(dir);
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  std::ofstream("in.dat") << t;
+  std::ofstream("NAMES.DAT") << "in.dat\nout.lp9o\nout.lp9p\nout.lp9r\n";
+  if (nelvo::Run_LGO(0, 1) != 0) std::abort();
+  std::filesystem::current_path(old);
+}
+
+void BM_Layered_Solution(benchmark::State& state) {
+  Prepare(static_cast<int>(state.range(0)));
+  nelvo::Lateral_Solution_Params p = nelvo::Main_Loop_Params(1);
+  p.progress_line.clear();
+  int passes = 0;
+  for (auto _ : state) {
+    const nelvo::Lateral_Result r = nelvo::Solve_Lateral_Response(p);
+    if (r.outcome != nelvo::Lateral_Outcome::Converged) state.SkipWithError("case did not converge");
+    passes = r.iterations;
+    benchmark::DoNotOptimize(nelvo::Pile_Nodes.YNode[1]);
+  }
+  state.counters["passes"] = passes;
+  state.counters["time_per_pass"] =
+      benchmark::Counter(static_cast<double>(passes) * state.iterations(),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Layered_Solution)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// One pass of the generators inside a solution, as every iteration after the
+// first makes it.
+void BM_PY_Pass(benchmark::State& state) {
+  Prepare(static_cast<int>(state.range(0)));
+  const nelvo::Depth_Terms_Scope solution;
+  nelvo::Dispatch_PY_Generators();
+  for (auto _ : state) {
+    nelvo::Dispatch_PY_Generators();
+    benchmark::DoNotOptimize(nelvo::Pile_Nodes.EsNode[2]);
+  }
+}
+BENCHMARK(BM_PY_Pass)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -34,6 +34,11 @@ class Out_File {
 
   // Appends to the open line; Close_Line ends it (an empty line when none is open).
   void Append(std::string_view text);
+  // The open line's text, for a writer that appends to it in place (opens the line).
+  std::string& Line_Text() {
+    line_open_ = true;
+    return pending_;
+  }
   void Close_Line();
   bool Line_Is_Open() const { return line_open_; }
   // Length of the open line so far (0 when none is open).

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,8 @@ class Out_File {
  private:
   FILE* target();
   void Fail();
+  static constexpr size_t kBufferSize = size_t{1} << 18;
+  std::unique_ptr<char[]> buffer_;
   FILE* fp_ = nullptr;
   FILE* fallback_fp_ = nullptr;
   const char* fallback_name_;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "report_io/files.h"
 
@@ -117,12 +118,20 @@ uint64_t Rounded(uint64_t q, Rest rest) {
   return q + ((rest == Rest::Above || (rest == Rest::Half && (q & 1) != 0)) ? 1 : 0);
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The d digits of v below 10^d, leading zeros kept.
 char* Put_Padded(char* out, uint64_t v, int d) {
-  for (int i = d - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
+  int i = d;
+  while (i >= 2) {
+    i -= 2;
+    std::memcpy(out + i, kDigitPairs + 2 * (v % 100), 2);
+    v /= 100;
   }
+  if (i == 1) out[0] = static_cast<char>('0' + v);
   return out + d;
 }
 
@@ -216,6 +225,20 @@ void Fit(std::string& out, std::string_view s, int w) {
   }
 }
 
+// A field's text is built kLead characters into its buffer, so that the blanks
+// before it go into the same buffer and the field is appended in one piece.
+constexpr size_t kLead = 48;
+
+void Fit_After_Lead(std::string& out, char* s, size_t size, int w) {
+  if (w > 0 && size <= static_cast<size_t>(w) && static_cast<size_t>(w) - size <= kLead) {
+    const size_t blanks = static_cast<size_t>(w) - size;
+    std::memset(s - blanks, ' ', blanks);
+    out.append(s - blanks, size + blanks);
+  } else {
+    Fit(out, std::string_view(s, size), w);
+  }
+}
+
 // NaN and infinities, as the Fortran run-time library writes them: "NaN",
 // "Infinity" when the field has room for it (with the sign of a negative
 // value), else "Inf"; asterisks when even that does not fit.
@@ -255,7 +278,8 @@ void Append_F(std::string& out, double value, int w, int d, char decimal) {
   if (!std::isfinite(value)) return Non_Finite(out, value, w);
   // A negative value keeps its minus sign even when it rounds to zero.
   const bool negative = std::signbit(value);
-  char text[kDigitChars + 1];
+  char buffer[kLead + 1 + kDigitChars];
+  char* text = buffer + kLead;
   text[0] = '-';
   char* body = text + 1;
   const size_t length = Fixed_Digits(std::fabs(value), d, body);
@@ -264,19 +288,22 @@ void Append_F(std::string& out, double value, int w, int d, char decimal) {
   // The zero before the point of a magnitude below 1 is optional when there
   // are decimals: F0.d never writes it, Fw.d writes it only when it fits.
   const bool optional_zero = d > 0 && point == 1 && body[0] == '0';
-  const std::string_view full(negative ? text : body, length + (negative ? 1 : 0));
+  char* const full = negative ? text : body;
+  const size_t full_size = length + (negative ? 1 : 0);
   // The form without the optional zero: the sign takes the zero's place.
   auto shortened = [&]() {
-    if (!negative) return std::string_view(body + 1, length - 1);
-    body[0] = '-';
-    return std::string_view(body, length);
+    if (negative) body[0] = '-';
+    return negative ? body : body + 1;
   };
   if (w <= 0) {
-    out.append(optional_zero ? shortened() : full);
+    if (optional_zero)
+      out.append(shortened(), full_size - 1);
+    else
+      out.append(full, full_size);
     return;
   }
-  if (static_cast<int>(full.size()) <= w) return Fit(out, full, w);
-  if (optional_zero && static_cast<int>(full.size()) - 1 <= w) return Fit(out, shortened(), w);
+  if (static_cast<int>(full_size) <= w) return Fit_After_Lead(out, full, full_size, w);
+  if (optional_zero && static_cast<int>(full_size) - 1 <= w) return Fit_After_Lead(out, shortened(), full_size - 1, w);
   // Too wide for its field: the scientific form of the same width with as many
   // digits after the point as fit ("1.E+10" is the narrowest), so that a large
   // value is still read. A field too narrow even for that drops decimals
@@ -296,7 +323,8 @@ void Append_ES(std::string& out, double value, int w, int d, char decimal) {
   // The mantissa d.ddd (a rounding that carries into a new digit, 9.99995e99
   // to 1.0000e+100, is already in the exponent), then the exponent E+02, or
   // three digits in place of the "E" above 99.
-  char text[kDigitChars + 8];
+  char buffer[kLead + 1 + kDigitChars + 8];
+  char* text = buffer + kLead;
   text[0] = '-';
   char* body = text + 1;
   int exponent = 0;
@@ -313,8 +341,8 @@ void Append_ES(std::string& out, double value, int w, int d, char decimal) {
     *p++ = exponent < 0 ? '-' : '+';
     p = std::to_chars(p, p + 8, mag).ptr;
   }
-  const char* start = negative ? text : body;
-  Fit(out, std::string_view(start, static_cast<size_t>(p - start)), w);
+  char* start = negative ? text : body;
+  Fit_After_Lead(out, start, static_cast<size_t>(p - start), w);
 }
 
 std::string Fmt_I(int64_t value, int w, int m) {

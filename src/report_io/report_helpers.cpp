@@ -29,15 +29,36 @@ struct Pow10_Table {
       p *= 10.0;
     }
   }
+  constexpr double operator()(int k) const { return value[kMax + k]; }
 };
 constexpr Pow10_Table kPow10;
 
 double Pow10(int k) {
-  if (k >= -Pow10_Table::kMax && k <= Pow10_Table::kMax) return kPow10.value[Pow10_Table::kMax + k];
+  if (k >= -Pow10_Table::kMax && k <= Pow10_Table::kMax) return kPow10(k);
   // Cells far wider than any of the report's.
   char text[16];
   std::snprintf(text, sizeof text, "1e%d", k);
   return std::strtod(text, nullptr);
+}
+
+// The band limits of an n-column cell: 10^(n-3) - 1, 10^(9-n) and 10^(7-n).
+struct Cell_Bands {
+  double top = 0.0, f4_low = 0.0, f5_low = 0.0;
+};
+
+// The limits of the cells up to 25 columns, from the table of powers.
+struct Cell_Band_Table {
+  static constexpr int kMaxWidth = 25;
+  Cell_Bands bands[kMaxWidth + 1];
+  constexpr Cell_Band_Table() : bands() {
+    for (int n = 2; n <= kMaxWidth; ++n) bands[n] = {kPow10(n - 3) - 1.0, kPow10(9 - n), kPow10(7 - n)};
+  }
+};
+constexpr Cell_Band_Table kCellBands;
+
+Cell_Bands Bands_Of(int n) {
+  if (n <= Cell_Band_Table::kMaxWidth) return kCellBands.bands[n];
+  return {Pow10(n - 3) - 1.0, Pow10(9 - n), Pow10(7 - n)};
 }
 
 // The 10 characters of a text cell: cut, or padded with blanks.
@@ -116,12 +137,6 @@ void Fixed_Field(std::string& out, double x, int w, int d, char decimal) {
   Append_F(out, x, w, d, decimal);
 }
 
-// The band limits of an n-column cell.
-struct Cell_Bands {
-  double top, f4_low, f5_low;  // 10^(n-3) - 1, 10^(9-n), 10^(7-n)
-  explicit Cell_Bands(int n) : top(Pow10(n - 3) - 1.0), f4_low(Pow10(9 - n)), f5_low(Pow10(7 - n)) {}
-};
-
 }  // namespace
 
 // One blank and a field of n - 1 characters whose form is chosen by the
@@ -142,7 +157,7 @@ void Append_Number_Cell(std::string& out, double x, int n, char decimal) {
     out.append(Fmt_A("  Not-a-Number", n));
     return;
   }
-  const Cell_Bands b(n);
+  const Cell_Bands b = Bands_Of(n);
   out.push_back(' ');
   if (x == 0.0) {
     Append_F(out, 0.0, w, n - 8, decimal);

@@ -22,7 +22,7 @@ bool Out_File::Open(const std::string& path, char decimal) {
   // Large files are written in large blocks; the buffer outlives every stream
   // that uses it (it is kept for the next open).
   if (fp_ != nullptr) {
-    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+    if (!buffer_) buffer_.reset(new char[kBufferSize]);  // not cleared: stdio fills it
     std::setvbuf(fp_, buffer_.get(), _IOFBF, kBufferSize);
   }
   written_ = false;

@@ -228,11 +228,15 @@ void Fit(std::string& out, std::string_view s, int w) {
 // A field's text is built kLead characters into its buffer, so that the blanks
 // before it go into the same buffer and the field is appended in one piece.
 constexpr size_t kLead = 48;
+static_assert(kLead % 16 == 0);
 
 void Fit_After_Lead(std::string& out, char* s, size_t size, int w) {
   if (w > 0 && size <= static_cast<size_t>(w) && static_cast<size_t>(w) - size <= kLead) {
     const size_t blanks = static_cast<size_t>(w) - size;
-    std::memset(s - blanks, ' ', blanks);
+    // Whole blocks of 16 ending at the text (kLead is a multiple of 16).
+    static constexpr char kBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                         ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (size_t done = 0; done < blanks; done += 16) std::memcpy(s - done - 16, kBlanks, 16);
     out.append(s - blanks, size + blanks);
   } else {
     Fit(out, std::string_view(s, size), w);

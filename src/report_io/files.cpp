@@ -32,6 +32,11 @@ bool Out_File::Open(const std::string& path, char decimal) {
   return fp_ != nullptr;
 }
 
+Out_File::~Out_File() {
+  if (fp_ != nullptr) std::fclose(fp_);
+  if (fallback_fp_ != nullptr) std::fclose(fallback_fp_);
+}
+
 void Out_File::Fail() {
   write_failed_ = true;
   if (failed_name_.empty()) failed_name_ = path_.empty() ? std::string("(unnamed)") : path_;

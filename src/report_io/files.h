@@ -21,6 +21,10 @@ class Out_File {
  public:
   explicit Out_File(const char* fallback_name, const char* kind = "file")
       : fallback_name_(fallback_name), kind_(kind) {}
+  // A stream still open is closed with its buffer: written out, not cut.
+  ~Out_File();
+  Out_File(const Out_File&) = delete;
+  Out_File& operator=(const Out_File&) = delete;
   // Opens `path` for writing without emptying it; false when it cannot be opened.
   bool Open(const std::string& path, char decimal);
   // Cuts the file after the last record written (when anything was written) and closes it.

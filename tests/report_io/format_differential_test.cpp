@@ -135,9 +135,9 @@ TEST(Format_Against_C_Library, FixedAndScientificDigits) {
   EXPECT_GT(compared, 1000000);
 }
 
-// The whole F0.d and ESw.d fields of signed values (negative zero included)
-// with both decimal characters: the C library's text with the optional zero
-// dropped, and with the exponent as E+dd or +ddd.
+// The whole F0.d, Fw.d and ESw.d fields of signed values (negative zero
+// included) with both decimal characters: the C library's text, in F0.d with
+// the optional zero dropped, in ES with the exponent as E+dd or +ddd.
 TEST(Format_Against_C_Library, SignedFieldsInBothDecimalModes) {
   Sequence seq{11};
   const std::vector<double> all = Magnitudes();
@@ -151,6 +151,13 @@ TEST(Format_Against_C_Library, SignedFieldsInBothDecimalModes) {
     if (d > 0 && f[0] == '0') f.erase(0, 1);
     f[f.find('.')] = decimal;
     ASSERT_EQ(Fmt_F(value, 0, d, decimal), sign + f) << "F0." << d << " of " << C_Library("%.*a", 13, value);
+    // With room for it, Fw.d keeps the zero before the point.
+    std::string fw = sign + C_Library("%#.*f", d, std::fabs(value));
+    fw[fw.find('.')] = decimal;
+    if (fw.size() <= 40) {
+      ASSERT_EQ(Fmt_F(value, 40, d, decimal), std::string(40 - fw.size(), ' ') + fw)
+          << "F40." << d << " of " << C_Library("%.*a", 13, value);
+    }
 
     std::string es = C_Library("%#.*e", d, std::fabs(value));
     const int exponent = std::atoi(es.c_str() + es.find('e') + 1);

@@ -137,6 +137,9 @@ char* Put_Padded(char* out, uint64_t v, int d) {
 
 }  // namespace
 
+// The usual magnitudes and decimal counts are rounded in integer arithmetic on
+// the binary value (the floor and the rest are exact); the rest goes through
+// std::to_chars, whose precision forms are exactly rounded like printf.
 size_t Fixed_Digits(double a, int d, char* out) {
   d = std::clamp(d, 0, kMaxDecimals);
   uint64_t m;

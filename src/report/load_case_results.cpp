@@ -331,6 +331,7 @@ void Write_Load_Case_Results(int k, int iterations) {
   const std::string_view line10_units =
       us ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
          : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+  std::string line10_label;
   const double h = Pile_Solution.PileIncrement;
   const int increment = Run_Options.i_PrintIncrement;
 
@@ -388,6 +389,9 @@ void Write_Load_Case_Results(int k, int iterations) {
     if (i == 1 || i == n) row.spring /= 2.0;
     row.load = Pile_Nodes.WNode[i];
 
+    line10_label.assign("Line 10(");
+    Append_I(line10_label, i, 3);
+    line10_label.append(line10_units);
     Plot_Record()
         .Real(Pile_Nodes.XNode[i])
         .Real(row.y)
@@ -395,7 +399,7 @@ void Write_Load_Case_Results(int k, int iterations) {
         .Real(row.shear)
         .Real(row.p)
         .Real(row.ei)
-        .Label("Line 10(" + Fmt_I(i, 3) + std::string(line10_units));
+        .Label(line10_label);
 
     // Printed nodes: 1, 1 + increment, 1 + 2 increment, ...; an increment
     // below 1 prints node 1 only.

@@ -19,11 +19,22 @@ bool Out_File::Open(const std::string& path, char decimal) {
   // keeps its contents (the host reads the status, not the file).
   fp_ = std::fopen(path.c_str(), "r+");
   if (fp_ == nullptr) fp_ = std::fopen(path.c_str(), "w+");
+  // Large files are written in large blocks; the buffer outlives every stream
+  // that uses it (it is kept for the next open).
+  if (fp_ != nullptr) {
+    if (!buffer_) buffer_.reset(new char[kBufferSize]);  // not cleared: stdio fills it
+    std::setvbuf(fp_, buffer_.get(), _IOFBF, kBufferSize);
+  }
   written_ = false;
   write_failed_ = false;
   pending_.clear();
   line_open_ = false;
   return fp_ != nullptr;
+}
+
+Out_File::~Out_File() {
+  if (fp_ != nullptr) std::fclose(fp_);
+  if (fallback_fp_ != nullptr) std::fclose(fallback_fp_);
 }
 
 void Out_File::Fail() {
@@ -88,8 +99,8 @@ void Out_File::Append(std::string_view text) {
 void Out_File::Close_Line() {
   FILE* f = target();
   if (f != nullptr) {
-    bool ok = pending_.empty() || std::fwrite(pending_.data(), 1, pending_.size(), f) == pending_.size();
-    ok = std::fputc('\n', f) != EOF && ok;
+    pending_.push_back('\n');
+    const bool ok = std::fwrite(pending_.data(), 1, pending_.size(), f) == pending_.size();
     if (f == fp_) {
       written_ = true;
       if (!ok) Fail();

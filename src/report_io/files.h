@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class Out_File {
  public:
   explicit Out_File(const char* fallback_name, const char* kind = "file")
       : fallback_name_(fallback_name), kind_(kind) {}
+  // A stream still open is closed with its buffer: written out, not cut.
+  ~Out_File();
+  Out_File(const Out_File&) = delete;
+  Out_File& operator=(const Out_File&) = delete;
   // Opens `path` for writing without emptying it; false when it cannot be opened.
   bool Open(const std::string& path, char decimal);
   // Cuts the file after the last record written (when anything was written) and closes it.
@@ -34,6 +39,11 @@ class Out_File {
 
   // Appends to the open line; Close_Line ends it (an empty line when none is open).
   void Append(std::string_view text);
+  // The open line's text, for a writer that appends to it in place (opens the line).
+  std::string& Line_Text() {
+    line_open_ = true;
+    return pending_;
+  }
   void Close_Line();
   bool Line_Is_Open() const { return line_open_; }
   // Length of the open line so far (0 when none is open).
@@ -59,6 +69,8 @@ class Out_File {
  private:
   FILE* target();
   void Fail();
+  static constexpr size_t kBufferSize = size_t{1} << 18;
+  std::unique_ptr<char[]> buffer_;
   FILE* fp_ = nullptr;
   FILE* fallback_fp_ = nullptr;
   const char* fallback_name_;

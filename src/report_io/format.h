@@ -12,11 +12,25 @@
 // asterisks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace nelvo {
+
+// The correctly rounded decimal digits of a finite magnitude a >= 0, rounded
+// from the binary value with ties to even: the digits every real field is built
+// from. d above kMaxDecimals counts as kMaxDecimals (no field is that wide).
+inline constexpr int kMaxDecimals = 320;
+// Room for the longest form: 309 integer digits, the point and kMaxDecimals.
+inline constexpr size_t kDigitChars = 640;
+// "ddd.ddd" with d decimals, at least one digit before the point, the point
+// always written. `out` holds kDigitChars characters; returns the length.
+size_t Fixed_Digits(double a, int d, char* out);
+// "d.ddd" with d decimals and one digit before the point (non-zero unless a is
+// zero), the point always written, and the decimal exponent of that form.
+size_t Scientific_Digits(double a, int d, char* out, int& exponent);
 
 // Iw (w = 0: I0, minimal width); m > 0 gives Iw.m (at least m digits).
 std::string Fmt_I(int64_t value, int w, int m = 0);
@@ -26,6 +40,10 @@ std::string Fmt_I(int64_t value, int w, int m = 0);
 std::string Fmt_F(double value, int w, int d, char decimal = '.');
 // ESw.d
 std::string Fmt_ES(double value, int w, int d, char decimal = '.');
+// The same fields appended to `out`, which allocates nothing once it has room.
+void Append_I(std::string& out, int64_t value, int w, int m = 0);
+void Append_F(std::string& out, double value, int w, int d, char decimal = '.');
+void Append_ES(std::string& out, double value, int w, int d, char decimal = '.');
 // Lw: T or F right-aligned in w columns.
 std::string Fmt_L(bool value, int w);
 // Aw: the text cut to w or right-aligned after blanks (Fortran output rule);
@@ -60,7 +78,10 @@ class Line {
   const std::string& text() const { return buf_; }
 
  private:
-  void put(const std::string& s);
+  void put(std::string_view s);
+  // Room for an item appended in place: true when the position is at or past
+  // the end of the text (blanks fill up to it); false when the item overwrites.
+  bool at_end();
   Out_File& file_;
   std::string buf_;
   size_t pos_ = 0;

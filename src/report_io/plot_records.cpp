@@ -11,14 +11,17 @@ namespace {
 constexpr size_t kLabelColumn = 105;
 }
 
+// Room for the fields and a label: the record is built without growing.
+Plot_Record::Plot_Record() { fields_.reserve(kLabelColumn + 95); }
+
 Plot_Record& Plot_Record::Int(int v) {
-  fields_ += Fmt_I(v, 5);
+  Append_I(fields_, v, 5);
   return *this;
 }
 
 // The host reads the plot file with the point whatever the report uses.
 Plot_Record& Plot_Record::Real(double v) {
-  fields_ += Fmt_ES(v, 15, 7, '.');
+  Append_ES(fields_, v, 15, 7, '.');
   return *this;
 }
 

@@ -10,6 +10,7 @@ namespace nelvo {
 
 class Plot_Record {
  public:
+  Plot_Record();
   Plot_Record& Int(int value);
   Plot_Record& Real(double value);
   Plot_Record& Zero_Count();  // the constant field "    0"

@@ -47,5 +47,7 @@ void Write_Centered_Heading(std::string_view text);
 // The text of one Write_Number cell (used by tests and by writers that build a
 // line for another file): exactly n characters with the given decimal character.
 std::string Number_Cell(double x, int n, char decimal = '.');
+// The same cell appended to `out`.
+void Append_Number_Cell(std::string& out, double x, int n, char decimal = '.');
 
 }  // namespace nelvo

@@ -205,5 +205,16 @@ TEST_F(Line_Builder, PlacesItemsByColumnAndContinuesOpenLines) {
                                     }));
 }
 
+// Number items moved left by T overwrite the text they cover, as text items do;
+// moved past the end they follow blanks.
+TEST_F(Line_Builder, NumberItemsOverwriteOrFollowBlanks) {
+  Out_File f(nullptr);
+  ASSERT_TRUE(f.Open("line.txt", '.'));
+  Line(f).A("0123456789").T(3).F(2.5, 5, 2).T(9).I(-7, 3).T(1).ES(-2.5, 4, 1).end();
+  Line(f).A("ab").T(6).F(-0.5, 4, 1).X(2).ES(2.5, 9, 2).end();
+  f.Close();
+  EXPECT_EQ(Read_Lines("line.txt"), (std::vector<std::string>{"****.507 -7", "ab   -0.5   2.50E+00"}));
+}
+
 }  // namespace
 }  // namespace nelvo::test

@@ -72,6 +72,14 @@ double Moment_Of(const Slice_Array& area, const Slice_Array& stress) {
   return m;
 }
 
+// The slice tables, forces and marks as the search's last evaluation, at c
+// with the trial depth `trial`, leaves them; the trial depth then moves on.
+void Keep_Last_Evaluation(double c, double trial, double next_trial) {
+  Slice_State.NA_Trial = trial;
+  Compute_Axial_Thrust_Force(c);
+  Slice_State.NA_Trial = next_trial;
+}
+
 }  // namespace
 
 void Compute_Rebar_Force() {
@@ -138,6 +146,184 @@ void Compute_Axial_Thrust_Force(double c) {
   st.TotalAxialForce = total;
 }
 
+Axial_Force_Evaluator::Axial_Force_Evaluator() {
+  const auto& w = Section_Work;
+  const auto& m = Slice_Model;
+  const auto& mc = MC_Work;
+  comp_ = w.i_Composition;
+  n_ = Num_Slices();
+  phi_ = mc.MC_Curvature[Point_Index()][std::clamp(mc.i_MC_Thrust, 0, kMaxMCThrusts)];
+  depth_ = m.LoadDirDepth;
+  conc_init_ = w.Conc_Init_Strain;
+  eps_crack_ = w.EpsCrack;
+  cover_law_ = w.i_Cover_Concrete_Law;
+  precracked_ = mc.b_Precracked != 0;
+  concrete_ = laws::Make_Concrete_Law(w.SecFc, w.Eps0Concrete, w.FrConcrete);
+  steel_law_ = w.i_Steel_Law;
+  es_ = w.SecEs;
+  fy_ = w.SecFy;
+  steel_init_ = w.Steel_Init_Strain;
+  fy9_ = steel_law_ == 9 ? Deformed_Bar_Fy() : 0.0;
+  any_bars_ = w.i_Num_Bars > 0;
+
+  const bool concrete = comp_ == 1 || comp_ == 2 || comp_ == 3 || comp_ == 5 || comp_ == 6 || comp_ == 7 ||
+                        comp_ == 10 || comp_ == 11;
+  // The shortcuts rest on strains that fall (or stay) from slice to slice
+  // down the section and on finite stresses: a skipped slice would add a zero.
+  bool ok = (concrete || comp_ == 9) && std::isfinite(phi_) && phi_ >= 0.0 && std::isfinite(es_) &&
+            std::isfinite(fy_) && std::isfinite(steel_init_);
+  for (int i = 1; i <= n_ && ok; ++i)
+    ok = std::isfinite(m.SliceCenterDepth[i]) && (i == 1 || m.SliceCenterDepth[i - 1] <= m.SliceCenterDepth[i]) &&
+         std::isfinite(m.SliceConcArea[i]);
+  fast_ = ok;
+  for (int i = 1; i <= n_; ++i)
+    if (m.SliceBarArea[i] != 0.0) bar_slices_[num_bar_slices_++] = i;
+}
+
+double Axial_Force_Evaluator::Total(double c) const {
+  const auto& center = Slice_Model.SliceCenterDepth;
+  // Strains are finite throughout when they are at both faces.
+  if (!fast_ || !std::isfinite((c - center[1]) * phi_) || !std::isfinite((c - center[n_]) * phi_)) {
+    Compute_Axial_Thrust_Force(c);
+    return Slice_State.TotalAxialForce;
+  }
+  if (comp_ == 9) return Casing(c);
+  const bool casing = comp_ == 6 || comp_ == 7;
+  const bool core = comp_ == 2 || comp_ == 5 || comp_ == 7;
+  const bool core_concrete = comp_ == 5 || comp_ == 7;
+  double total = Cover_Concrete(c);
+  if (casing) total += Casing(c);
+  total += Bars(c);
+  if (core) total += Core(c);
+  if (core_concrete) total += Core_Concrete(c);
+  return total;
+}
+
+double Axial_Force_Evaluator::Cover_Concrete(double c) const {
+  const auto& m = Slice_Model;
+  const auto& area = m.SliceConcArea;
+  const auto& center = m.SliceCenterDepth;
+  double total = 0.0;
+  if (cover_law_ != 2) {
+    for (int i = 1; i <= n_; ++i) total += area[i] * 0.0;
+    return total;
+  }
+  const double eps_b = (Slice_State.NA_Trial - depth_) * phi_ + conc_init_;
+  bool cracked = eps_b < eps_crack_;
+  for (int i = 1; i <= n_; ++i) {
+    const double eps = (c - center[i]) * phi_;
+    if (eps <= 0.0) {
+      // A cracked slice carries nothing, and so does every slice below it:
+      // their strains are no larger and the crack mark stays.
+      if (cracked) break;
+      const double sigma = laws::Parabola(eps, concrete_.fc, concrete_.eps0);
+      if (sigma < concrete_.ft || precracked_) break;
+      total += area[i] * sigma;
+    } else {
+      total += area[i] * laws::Concrete_In_Compression(concrete_, eps);
+    }
+  }
+  return total;
+}
+
+double Axial_Force_Evaluator::Bars(double c) const {
+  const auto& m = Slice_Model;
+  const auto& area = m.SliceBarArea;
+  const auto& center = m.SliceCenterDepth;
+  double total = 0.0;
+  if (steel_law_ == 2) {
+    // The steel stress falls with depth too: a slice yields only if a face slice does.
+    bool yielded = false;
+    laws::Steel_Elastic_Plastic(es_, fy_, (c - center[1]) * phi_, yielded);
+    laws::Steel_Elastic_Plastic(es_, fy_, (c - center[n_]) * phi_, yielded);
+    for (int j = 0; j < num_bar_slices_; ++j) {
+      const int i = bar_slices_[j];
+      bool unused = false;
+      total += area[i] * laws::Steel_Elastic_Plastic(es_, fy_, (c - center[i]) * phi_, unused);
+    }
+    if (yielded && any_bars_) Slice_State.b_Steel_Yielded = -1;
+  } else if (steel_law_ >= 4 && steel_law_ <= 9) {
+    for (int j = 0; j < num_bar_slices_; ++j) {
+      const int i = bar_slices_[j];
+      total += area[i] * fn_Prestress_Steel_Stress(steel_law_, (c - center[i]) * phi_ + steel_init_, fy9_);
+    }
+  } else {
+    for (int i = 1; i <= n_; ++i) total += area[i] * 0.0;
+  }
+  return total;
+}
+
+double Axial_Force_Evaluator::Casing(double c) const {
+  const auto& w = Section_Work;
+  const auto& m = Slice_Model;
+  const auto& center = m.SliceCenterDepth;
+  // The pipe is summed whatever its wall; a casing of no wall carries nothing.
+  const bool summed = comp_ == 9 || !(w.CasingThick <= 0.0);
+  bool yielded = false;
+  double total = 0.0;
+  for (int i = 1; i <= n_; ++i) {
+    const double sigma = laws::Steel_Elastic_Plastic(w.CasingE, w.CasingFy, (c - center[i]) * phi_, yielded);
+    if (summed) total += m.SliceCasingArea[i] * sigma;
+  }
+  if (yielded) Slice_State.b_Steel_Yielded = -1;
+  return total;
+}
+
+double Axial_Force_Evaluator::Core(double c) const {
+  const auto& w = Section_Work;
+  const auto& m = Slice_Model;
+  const auto& center = m.SliceCenterDepth;
+  const int first = std::clamp(m.CoreTopSlice, 1, n_);
+  const int last = std::clamp(m.CoreBotSlice, 1, n_);
+  // A core of no wall keeps the stresses its slices hold.
+  const bool wall = !(w.CoreThick <= 0.0);
+  const bool summed = !(w.InnerDiam <= 0.0);
+  bool yielded = false;
+  double total = 0.0;
+  for (int i = first; i <= last; ++i) {
+    const double sigma =
+        wall ? laws::Steel_Elastic_Plastic(w.CoreE, w.CoreFy, (c - center[i]) * phi_, yielded) : Slice_State.CoreStress[i];
+    if (summed) total += m.SliceCoreArea[i] * sigma;
+  }
+  if (yielded) Slice_State.b_Steel_Yielded = -1;
+  return total;
+}
+
+double Axial_Force_Evaluator::Core_Concrete(double c) const {
+  const auto& w = Section_Work;
+  const auto& m = Slice_Model;
+  const auto& area = m.SliceCoreConcArea;
+  const auto& center = m.SliceCenterDepth;
+  if (w.i_Core_Concrete_Law == 1 || w.b_Core_Filled == 0) return 0.0;
+  double total = 0.0;
+  if (w.i_Core_Concrete_Law != 2) {
+    // Other laws leave the stresses the slices hold.
+    for (int i = 1; i <= n_; ++i) total += area[i] * Slice_State.CoreConcStress[i];
+    return total;
+  }
+  const double eps_b = (Slice_State.NA_Trial - depth_) * phi_ + conc_init_;
+  bool cracked = eps_b < eps_crack_;
+  for (int i = 1; i <= n_; ++i) {
+    const double eps = (c - center[i]) * phi_;
+    double sigma = 0.0;
+    if (eps <= 0.0) {
+      if (!cracked) {
+        sigma = laws::Parabola(eps, concrete_.fc, concrete_.eps0);
+        if (sigma < concrete_.ft) {
+          sigma = 0.0;
+          cracked = true;
+        }
+      }
+    } else if (eps <= laws::kEpsCrush) {
+      sigma = std::max(0.0, laws::Parabola(eps, concrete_.fc, concrete_.eps0));
+    } else {
+      sigma = laws::kResidualStress;
+    }
+    total += area[i] * sigma;
+  }
+  return total;
+}
+
 void Find_Neutral_Axis(int k) {
   auto& st = Slice_State;
   auto& mc = MC_Work;
@@ -148,9 +334,10 @@ void Find_Neutral_Axis(int k) {
   const double h = inches ? 1.0e-7 : 2.54e-9;
   const double tol = inches ? 1.0e-6 : 2.54e-8;
 
+  const Axial_Force_Evaluator force;
   // One evaluation at mid-depth: only the marks the laws raise count.
   st.NA_Trial = D / 2.0;
-  Compute_Axial_Thrust_Force(D / 2.0);
+  force.Total(D / 2.0);
 
   double c = st.NA_Previous;
   if (std::fabs(c) > D) {
@@ -160,12 +347,9 @@ void Find_Neutral_Axis(int k) {
   double c_best = c, f_best = 0.0;
   for (int iter = 1;; ++iter) {
     st.NA_Trial = c;
-    Compute_Axial_Thrust_Force(c);
-    const double f = st.TotalAxialForce - P;
-    Compute_Axial_Thrust_Force(c - h);
-    const double f_minus = st.TotalAxialForce;
-    Compute_Axial_Thrust_Force(c + h);
-    const double f_plus = st.TotalAxialForce;
+    const double f = force.Total(c) - P;
+    const double f_minus = force.Total(c - h);
+    const double f_plus = force.Total(c + h);
     if (iter == 1 || std::fabs(f_best) > std::fabs(f)) {
       c_best = c;
       f_best = f;
@@ -182,7 +366,10 @@ void Find_Neutral_Axis(int k) {
       r.Write_Line("Location of neutral axis was not found within 1,000 iterations.");
       r.Write_Line("Convergence for location of neutral axis is not possible.");
       Record_Error_Code(Runtime_Error_Code(16), 216);
-      if (Error_Set()) return;
+      if (Error_Set()) {
+        Keep_Last_Evaluation(c + h, c, c_new);
+        return;
+      }
     }
     if (std::fabs(dc) > tol) {
       c = c_new;
@@ -193,6 +380,7 @@ void Find_Neutral_Axis(int k) {
       st.NA_Previous = c_best;
       continue;
     }
+    Keep_Last_Evaluation(c + h, c, c_new);
     mc.MC_NA_Depth[Point_Index()][kk] = c_new;
     return;
   }

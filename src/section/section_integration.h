@@ -2,6 +2,11 @@
 // neutral-axis depth at which the section carries the axial thrust of a curve.
 #pragma once
 
+#include <array>
+
+#include "section/material_laws.h"
+#include "tables/section_work.h"
+
 namespace nelvo {
 
 // Slice strains at depth c with the curvature of the current point
@@ -12,6 +17,42 @@ namespace nelvo {
 void Compute_Axial_Thrust_Force(double c);
 void Compute_Rebar_Force();
 void Compute_Casing_Force();
+
+// The section force at trial neutral-axis depths of the current point, without
+// the slice tables: Total(c) is the TotalAxialForce that
+// Compute_Axial_Thrust_Force(c) would leave, to the last bit, and raises
+// b_Steel_Yielded as that would; nothing else changes. Built from the slice
+// model, the curvature of the point and the material constants as they are;
+// valid while they stay.
+class Axial_Force_Evaluator {
+ public:
+  Axial_Force_Evaluator();
+  double Total(double c) const;
+
+ private:
+  double Cover_Concrete(double c) const;
+  double Bars(double c) const;
+  double Casing(double c) const;
+  double Core(double c) const;
+  double Core_Concrete(double c) const;
+
+  // False when a shortcut's premise fails (strains not falling with depth,
+  // constants or areas not finite, a composition without concrete): Total
+  // then runs the full evaluation.
+  bool fast_ = false;
+  int comp_ = 0, n_ = 1;
+  double phi_ = 0.0;
+  double depth_ = 0.0, conc_init_ = 0.0, eps_crack_ = 0.0;
+  int cover_law_ = 0;
+  bool precracked_ = false;
+  laws::Concrete_Law concrete_{};
+  int steel_law_ = 0;
+  double es_ = 0.0, fy_ = 0.0, steel_init_ = 0.0, fy9_ = 0.0;
+  bool any_bars_ = false;
+  // Slices with bar area; the others add nothing to the bar force.
+  std::array<int, kMaxSlices> bar_slices_{};
+  int num_bar_slices_ = 0;
+};
 
 // Neutral-axis depth of point i_MC_Point of curve k at which the section force
 // equals MC_Thrusts(k); stored in MC_NA_Depth(i_MC_Point, k). Records runtime

@@ -1,0 +1,55 @@
+// Stress of one slice under each material law. The stress routines that fill
+// the slice tables and the force-only evaluation of the neutral-axis search
+// both take their stresses from here, so that the two give the same numbers.
+#pragma once
+
+#include <cmath>
+
+namespace nelvo::laws {
+
+// Concrete crushes at this compressive strain; beyond it a token stress remains.
+inline constexpr double kEpsCrush = 0.0038;
+inline constexpr double kResidualStress = 0.001;
+
+// Parabola f'c (2r - r^2) with r = eps / eps0, signed as the strain.
+inline double Parabola(double eps, double fc, double eps0) {
+  const double r = std::fabs(eps / eps0);
+  const double s = fc * (2.0 * r - r * r);
+  return eps < 0.0 ? -s : s;
+}
+
+// The constants of the section concrete law.
+struct Concrete_Law {
+  double fc = 0.0, eps0 = 0.0, ft = 0.0;
+  double drop = 0.0;  // 0.15 f'c, lost between eps0 and crushing
+  double span = 0.0;  // crushing strain less eps0
+};
+
+inline Concrete_Law Make_Concrete_Law(double fc, double eps0, double ft) {
+  return {fc, eps0, ft, 0.15 * fc, kEpsCrush - eps0};
+}
+
+// Section concrete at a strain eps that is not a tension (eps <= 0 false): the
+// parabola up to eps0, then a straight line from f'c to 0.85 f'c at crushing.
+inline double Concrete_In_Compression(const Concrete_Law& law, double eps) {
+  if (eps <= kEpsCrush) {
+    if (eps / law.eps0 < 1.0) return Parabola(eps, law.fc, law.eps0);
+    return law.fc - law.drop * (eps - law.eps0) / law.span;
+  }
+  return kResidualStress;
+}
+
+// Elastic-perfectly plastic steel; raises `yielded` at the yield stress.
+inline double Steel_Elastic_Plastic(double E, double fy, double eps, bool& yielded) {
+  double sigma = E * eps;
+  if (sigma > fy) {
+    sigma = fy;
+    yielded = true;
+  } else if (sigma < -fy) {
+    sigma = -fy;
+    yielded = true;
+  }
+  return sigma;
+}
+
+}  // namespace nelvo::laws

@@ -320,6 +320,8 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
   Write_MPhi_Table_Heading(1);
 
   const bool bar_circle = w.i_Composition == 3 && w.i_Steel_Law == 2;
+  // The slice model stays as it is for the whole curve.
+  Axial_Force_Evaluator force;
   double phi = 0.0;
   int i = 0;
   do {
@@ -327,7 +329,7 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
     mc.i_MC_Point = i;
     phi = i == 1 ? s0 : phi + Step_Factor(i) * s0;
     mc.MC_Curvature[i][k] = phi;
-    Find_Neutral_Axis(k);
+    Find_Neutral_Axis(k, force);
     if (Error_Set()) return false;
     Record_Point_Extremes(i, k, phi);
     Compute_Section_Moment(k);

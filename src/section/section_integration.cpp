@@ -147,13 +147,30 @@ void Compute_Axial_Thrust_Force(double c) {
 }
 
 Axial_Force_Evaluator::Axial_Force_Evaluator() {
-  const auto& w = Section_Work;
   const auto& m = Slice_Model;
+  const int n = Num_Slices();
+  // The shortcuts rest on strains that fall (or stay) from slice to slice
+  // down the section, and on finite areas: a skipped slice would add a zero.
+  bool ok = true;
+  for (int i = 1; i <= n && ok; ++i)
+    ok = std::isfinite(m.SliceCenterDepth[i]) && (i == 1 || m.SliceCenterDepth[i - 1] <= m.SliceCenterDepth[i]) &&
+         std::isfinite(m.SliceConcArea[i]);
+  model_ok_ = ok;
+  for (int i = 1; i <= n; ++i)
+    if (m.SliceBarArea[i] != 0.0) bar_slices_[num_bar_slices_++] = i;
+  Take_Point();
+}
+
+void Axial_Force_Evaluator::Take_Point() {
+  const auto& w = Section_Work;
   const auto& mc = MC_Work;
   comp_ = w.i_Composition;
   n_ = Num_Slices();
+  casing_ = comp_ == 6 || comp_ == 7;
+  core_ = comp_ == 2 || comp_ == 5 || comp_ == 7;
+  core_concrete_ = comp_ == 5 || comp_ == 7;
   phi_ = mc.MC_Curvature[Point_Index()][std::clamp(mc.i_MC_Thrust, 0, kMaxMCThrusts)];
-  depth_ = m.LoadDirDepth;
+  depth_ = Slice_Model.LoadDirDepth;
   conc_init_ = w.Conc_Init_Strain;
   eps_crack_ = w.EpsCrack;
   cover_law_ = w.i_Cover_Concrete_Law;
@@ -165,38 +182,120 @@ Axial_Force_Evaluator::Axial_Force_Evaluator() {
   steel_init_ = w.Steel_Init_Strain;
   fy9_ = steel_law_ == 9 ? Deformed_Bar_Fy() : 0.0;
   any_bars_ = w.i_Num_Bars > 0;
-
   const bool concrete = comp_ == 1 || comp_ == 2 || comp_ == 3 || comp_ == 5 || comp_ == 6 || comp_ == 7 ||
                         comp_ == 10 || comp_ == 11;
-  // The shortcuts rest on strains that fall (or stay) from slice to slice
-  // down the section and on finite stresses: a skipped slice would add a zero.
-  bool ok = (concrete || comp_ == 9) && std::isfinite(phi_) && phi_ >= 0.0 && std::isfinite(es_) &&
-            std::isfinite(fy_) && std::isfinite(steel_init_);
-  for (int i = 1; i <= n_ && ok; ++i)
-    ok = std::isfinite(m.SliceCenterDepth[i]) && (i == 1 || m.SliceCenterDepth[i - 1] <= m.SliceCenterDepth[i]) &&
-         std::isfinite(m.SliceConcArea[i]);
-  fast_ = ok;
-  for (int i = 1; i <= n_; ++i)
-    if (m.SliceBarArea[i] != 0.0) bar_slices_[num_bar_slices_++] = i;
+  // Finite steel constants keep every bar stress finite.
+  fast_ = model_ok_ && (concrete || comp_ == 9) && std::isfinite(phi_) && phi_ >= 0.0 && std::isfinite(es_) &&
+          std::isfinite(fy_) && std::isfinite(steel_init_);
+}
+
+// Strains are finite throughout when they are at both faces.
+bool Axial_Force_Evaluator::Fast_At(double c) const {
+  const auto& center = Slice_Model.SliceCenterDepth;
+  return fast_ && std::isfinite((c - center[1]) * phi_) && std::isfinite((c - center[n_]) * phi_);
 }
 
 double Axial_Force_Evaluator::Total(double c) const {
-  const auto& center = Slice_Model.SliceCenterDepth;
-  // Strains are finite throughout when they are at both faces.
-  if (!fast_ || !std::isfinite((c - center[1]) * phi_) || !std::isfinite((c - center[n_]) * phi_)) {
+  if (!Fast_At(c)) {
     Compute_Axial_Thrust_Force(c);
     return Slice_State.TotalAxialForce;
   }
   if (comp_ == 9) return Casing(c);
-  const bool casing = comp_ == 6 || comp_ == 7;
-  const bool core = comp_ == 2 || comp_ == 5 || comp_ == 7;
-  const bool core_concrete = comp_ == 5 || comp_ == 7;
   double total = Cover_Concrete(c);
-  if (casing) total += Casing(c);
+  if (casing_) total += Casing(c);
   total += Bars(c);
-  if (core) total += Core(c);
-  if (core_concrete) total += Core_Concrete(c);
+  if (core_) total += Core(c);
+  if (core_concrete_) total += Core_Concrete(c);
   return total;
+}
+
+void Axial_Force_Evaluator::Totals(double c, double h, double& at_c, double& below, double& above) const {
+  const double x[kLanes] = {c, c - h, c + h};
+  if (comp_ == 9 || !Fast_At(x[0]) || !Fast_At(x[1]) || !Fast_At(x[2])) {
+    at_c = Total(x[0]);
+    below = Total(x[1]);
+    above = Total(x[2]);
+    return;
+  }
+  // The three evaluations side by side: their sums are independent.
+  double total[kLanes];
+  double bars[kLanes];
+  Cover_Concrete(x, total);
+  Bars(x, bars);
+  for (int l = 0; l < kLanes; ++l) {
+    if (casing_) total[l] += Casing(x[l]);
+    total[l] += bars[l];
+    if (core_) total[l] += Core(x[l]);
+    if (core_concrete_) total[l] += Core_Concrete(x[l]);
+  }
+  at_c = total[0];
+  below = total[1];
+  above = total[2];
+}
+
+void Axial_Force_Evaluator::Cover_Concrete(const double (&c)[kLanes], double (&total)[kLanes]) const {
+  const auto& m = Slice_Model;
+  const auto& area = m.SliceConcArea;
+  const auto& center = m.SliceCenterDepth;
+  if (cover_law_ != 2) {
+    for (int l = 0; l < kLanes; ++l) total[l] = Cover_Concrete(c[l]);
+    return;
+  }
+  // The trial depth, and so the crack mark at the top, is the same for all.
+  const double eps_b = (Slice_State.NA_Trial - depth_) * phi_ + conc_init_;
+  const bool cracked = eps_b < eps_crack_;
+  double t0 = 0.0, t1 = 0.0, t2 = 0.0;
+  bool on0 = true, on1 = true, on2 = true;
+  // One slice of one evaluation, as in the single form; false past its crack.
+  const auto step = [&](double x, double a, double d, double& t) {
+    const double eps = (x - d) * phi_;
+    if (eps <= 0.0) {
+      if (cracked) return false;
+      const double sigma = laws::Parabola(eps, concrete_.fc, concrete_.eps0);
+      if (sigma < concrete_.ft || precracked_) return false;
+      t += a * sigma;
+    } else {
+      t += a * laws::Concrete_In_Compression(concrete_, eps);
+    }
+    return true;
+  };
+  for (int i = 1; i <= n_ && (on0 || on1 || on2); ++i) {
+    const double a = area[i], d = center[i];
+    if (on0) on0 = step(c[0], a, d, t0);
+    if (on1) on1 = step(c[1], a, d, t1);
+    if (on2) on2 = step(c[2], a, d, t2);
+  }
+  total[0] = t0;
+  total[1] = t1;
+  total[2] = t2;
+}
+
+void Axial_Force_Evaluator::Bars(const double (&c)[kLanes], double (&total)[kLanes]) const {
+  if (steel_law_ != 2) {
+    for (int l = 0; l < kLanes; ++l) total[l] = Bars(c[l]);
+    return;
+  }
+  const auto& m = Slice_Model;
+  const auto& area = m.SliceBarArea;
+  const auto& center = m.SliceCenterDepth;
+  bool yielded = false;
+  for (int l = 0; l < kLanes; ++l) {
+    laws::Steel_Elastic_Plastic(es_, fy_, (c[l] - center[1]) * phi_, yielded);
+    laws::Steel_Elastic_Plastic(es_, fy_, (c[l] - center[n_]) * phi_, yielded);
+  }
+  double t0 = 0.0, t1 = 0.0, t2 = 0.0;
+  for (int j = 0; j < num_bar_slices_; ++j) {
+    const int i = bar_slices_[j];
+    const double a = area[i], d = center[i];
+    bool unused = false;
+    t0 += a * laws::Steel_Elastic_Plastic(es_, fy_, (c[0] - d) * phi_, unused);
+    t1 += a * laws::Steel_Elastic_Plastic(es_, fy_, (c[1] - d) * phi_, unused);
+    t2 += a * laws::Steel_Elastic_Plastic(es_, fy_, (c[2] - d) * phi_, unused);
+  }
+  if (yielded && any_bars_) Slice_State.b_Steel_Yielded = -1;
+  total[0] = t0;
+  total[1] = t1;
+  total[2] = t2;
 }
 
 double Axial_Force_Evaluator::Cover_Concrete(double c) const {
@@ -325,6 +424,11 @@ double Axial_Force_Evaluator::Core_Concrete(double c) const {
 }
 
 void Find_Neutral_Axis(int k) {
+  Axial_Force_Evaluator force;
+  Find_Neutral_Axis(k, force);
+}
+
+void Find_Neutral_Axis(int k, Axial_Force_Evaluator& force) {
   auto& st = Slice_State;
   auto& mc = MC_Work;
   const int kk = std::clamp(k, 0, kMaxMCThrusts);
@@ -334,7 +438,7 @@ void Find_Neutral_Axis(int k) {
   const double h = inches ? 1.0e-7 : 2.54e-9;
   const double tol = inches ? 1.0e-6 : 2.54e-8;
 
-  const Axial_Force_Evaluator force;
+  force.Take_Point();
   // One evaluation at mid-depth: only the marks the laws raise count.
   st.NA_Trial = D / 2.0;
   force.Total(D / 2.0);
@@ -347,9 +451,9 @@ void Find_Neutral_Axis(int k) {
   double c_best = c, f_best = 0.0;
   for (int iter = 1;; ++iter) {
     st.NA_Trial = c;
-    const double f = force.Total(c) - P;
-    const double f_minus = force.Total(c - h);
-    const double f_plus = force.Total(c + h);
+    double at_c = 0.0, f_minus = 0.0, f_plus = 0.0;
+    force.Totals(c, h, at_c, f_minus, f_plus);
+    const double f = at_c - P;
     if (iter == 1 || std::fabs(f_best) > std::fabs(f)) {
       c_best = c;
       f_best = f;

@@ -18,29 +18,38 @@ void Compute_Axial_Thrust_Force(double c);
 void Compute_Rebar_Force();
 void Compute_Casing_Force();
 
-// The section force at trial neutral-axis depths of the current point, without
-// the slice tables: Total(c) is the TotalAxialForce that
-// Compute_Axial_Thrust_Force(c) would leave, to the last bit, and raises
-// b_Steel_Yielded as that would; nothing else changes. Built from the slice
-// model, the curvature of the point and the material constants as they are;
-// valid while they stay.
+// The section force at trial neutral-axis depths, without the slice tables:
+// Total(c) is the TotalAxialForce that Compute_Axial_Thrust_Force(c) would
+// leave, to the last bit, and raises b_Steel_Yielded as that would; nothing
+// else changes. Built from the slice model, which must then stay as it is;
+// the curvature and the material constants are those of the point taken last
+// (at construction or by Take_Point).
 class Axial_Force_Evaluator {
  public:
   Axial_Force_Evaluator();
+  void Take_Point();
   double Total(double c) const;
+  // Total at c, c - h and c + h, each as if evaluated alone, in that order.
+  void Totals(double c, double h, double& at_c, double& below, double& above) const;
 
  private:
+  static constexpr int kLanes = 3;
+  bool Fast_At(double c) const;
   double Cover_Concrete(double c) const;
+  void Cover_Concrete(const double (&c)[kLanes], double (&total)[kLanes]) const;
   double Bars(double c) const;
+  void Bars(const double (&c)[kLanes], double (&total)[kLanes]) const;
   double Casing(double c) const;
   double Core(double c) const;
   double Core_Concrete(double c) const;
 
   // False when a shortcut's premise fails (strains not falling with depth,
-  // constants or areas not finite, a composition without concrete): Total
-  // then runs the full evaluation.
+  // constants or areas not finite, a composition without concrete): the full
+  // evaluation then runs.
+  bool model_ok_ = false;
   bool fast_ = false;
   int comp_ = 0, n_ = 1;
+  bool casing_ = false, core_ = false, core_concrete_ = false;
   double phi_ = 0.0;
   double depth_ = 0.0, conc_init_ = 0.0, eps_crack_ = 0.0;
   int cover_law_ = 0;
@@ -56,8 +65,10 @@ class Axial_Force_Evaluator {
 
 // Neutral-axis depth of point i_MC_Point of curve k at which the section force
 // equals MC_Thrusts(k); stored in MC_NA_Depth(i_MC_Point, k). Records runtime
-// error 16 when no depth is found within 1000 iterations.
+// error 16 when no depth is found within 1000 iterations. The second form
+// evaluates with `force`, built for the slice model as it stands.
 void Find_Neutral_Axis(int k);
+void Find_Neutral_Axis(int k, Axial_Force_Evaluator& force);
 // Moment, EI and the edge strains of point i_MC_Point of curve k from the
 // forces of the last evaluation.
 void Compute_Section_Moment(int k);

@@ -288,7 +288,7 @@ void Write_Too_Many_Points_Warning(int k) {
 }
 
 // One curve. False when an error ends the section.
-bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
+bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c, MPhi_Cell_Texts& texts) {
   auto& mc = MC_Work;
   auto& w = Section_Work;
   auto& st = Slice_State;
@@ -359,7 +359,7 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
   Find_Nominal_Capacity(k, pipe);
 
   if (Run_Options.b_PrintSummaryOnly == 0) {
-    Write_MPhi_Table_Rows(k);
+    Write_MPhi_Table_Rows(k, texts);
     if (!pipe && i == kMaxMCPoints && p >= 0.0) Write_Too_Many_Points_Warning(k);
   }
   return true;
@@ -467,8 +467,9 @@ void Compute_Moment_Curvature(int /*mode*/) {
   Write_Run_Message_Notes(1);
 
   if (pipe && curves >= 1) s0 = Pipe_Curvature_Step(pipe_c, MC_Work.MC_Thrusts[1]);
+  MPhi_Cell_Texts texts;
   for (int k = 1; k <= curves; ++k)
-    if (!Compute_Curve(k, s0, pipe_c)) return;
+    if (!Compute_Curve(k, s0, pipe_c, texts)) return;
 
   if (!Hand_Over_Curves(s, curves)) return;
   Write_Moment_Capacity_Summary();

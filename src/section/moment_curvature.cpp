@@ -297,8 +297,9 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c, MPhi_Cell_Te
   mc.i_MC_Thrust = k;
 
   if (k >= 2 && p != mc.MC_Thrusts[k - 1]) {
-    // A new thrust rebuilds the model and restores the prestress strains.
-    Initialize_EI_Vars(w.SecAngle * w.pi / 180.0, w.i_Cover_Concrete_Law, w.i_Core_Concrete_Law);
+    // A new thrust restores the prestress strains; the slice model built for
+    // the section stands.
+    Initialize_Section_Strains(w.i_Cover_Concrete_Law);
     if (Error_Set()) return false;
   }
   if (pipe) s0 = Pipe_Curvature_Step(pipe_c, p);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -193,22 +194,51 @@ void Write_Thrust_Table(int curves) {
   for (int k = 1; k <= curves; ++k) Line(r).I(k, 7).X(9).F(MC_Work.MC_Thrusts[k], 12, 3).end();
 }
 
+// The value held after passing slices first..last in order, starting from
+// the first, where a later slice takes over when `replaces(held, value)`.
+// The slices are passed as four runs side by side, which are then met in the
+// same way and order; a run after the first starts from `never`, a value that
+// never takes over. As a value that does not take over leaves everything as
+// it was, the same slice wins as in one pass.
+template <typename Replaces>
+double Held_Over(const Slice_Array& stress, int first, int last, double never, Replaces replaces) {
+  double held = stress[first];
+  const int q = (last - first + 1) / 4;
+  if (q < 2) {
+    for (int j = first + 1; j <= last; ++j)
+      if (replaces(held, stress[j])) held = stress[j];
+    return held;
+  }
+  const int b1 = first + q, b2 = first + 2 * q, b3 = first + 3 * q;
+  double h1 = never, h2 = never, h3 = never;
+  for (int j = 0; j < q; ++j) {
+    // j = 0 meets the first slice with itself, which never takes over.
+    if (replaces(held, stress[first + j])) held = stress[first + j];
+    if (replaces(h1, stress[b1 + j])) h1 = stress[b1 + j];
+    if (replaces(h2, stress[b2 + j])) h2 = stress[b2 + j];
+    if (replaces(h3, stress[b3 + j])) h3 = stress[b3 + j];
+  }
+  for (int j = b3 + q; j <= last; ++j)
+    if (replaces(h3, stress[j])) h3 = stress[j];
+  for (const double h : {h1, h2, h3})
+    if (replaces(held, h)) held = h;
+  return held;
+}
+
 // Largest magnitude over slices first..last; a later slice replaces the held
 // value only when strictly larger in magnitude.
 double Extreme_Stress(const Slice_Array& stress, int first, int last) {
-  double held = stress[first];
-  for (int j = first + 1; j <= last; ++j)
-    if (std::fabs(stress[j]) > std::fabs(held)) held = stress[j];
-  return held;
+  return Held_Over(stress, first, last, 0.0,
+                   [](double held, double value) { return std::fabs(value) > std::fabs(held); });
 }
 
 // Largest (most compressive) stress over slices first..last: the concrete
 // column reports the compression the concrete reaches, not a tensile stress
 // of larger magnitude before cracking.
 double Largest_Stress(const Slice_Array& stress, int first, int last) {
-  double held = stress[first];
-  for (int j = first + 1; j <= last; ++j) held = std::max(held, stress[j]);
-  return held;
+  // std::max(held, value) keeps held unless held < value.
+  return Held_Over(stress, first, last, -std::numeric_limits<double>::infinity(),
+                   [](double held, double value) { return held < value; });
 }
 
 void Record_Point_Extremes(int i, int k, double phi) {

@@ -28,6 +28,8 @@ class Axial_Force_Evaluator {
  public:
   Axial_Force_Evaluator();
   void Take_Point();
+  // Whether the point is evaluated without the slice tables.
+  bool Shortcuts() const { return fast_; }
   double Total(double c) const;
   // Total at c, c - h and c + h, each as if evaluated alone, in that order.
   void Totals(double c, double h, double& at_c, double& below, double& above) const;

@@ -209,6 +209,37 @@ double Axial_Force_Evaluator::Total(double c) const {
   return total;
 }
 
+void Axial_Force_Evaluator::Raise_Marks(double c) const {
+  if (!Fast_At(c)) {
+    Compute_Axial_Thrust_Force(c);
+    return;
+  }
+  const auto& w = Section_Work;
+  const auto& m = Slice_Model;
+  const auto& center = m.SliceCenterDepth;
+  auto& st = Slice_State;
+  if (comp_ == 9 || casing_) {
+    bool yielded = false;
+    for (int i = 1; i <= n_; ++i) laws::Steel_Elastic_Plastic(w.CasingE, w.CasingFy, (c - center[i]) * phi_, yielded);
+    if (yielded) st.b_Steel_Yielded = -1;
+    if (comp_ == 9) return;
+  }
+  if (steel_law_ == 2 && any_bars_) {
+    // As in Bars: a slice yields only if a face slice does.
+    bool yielded = false;
+    laws::Steel_Elastic_Plastic(es_, fy_, (c - center[1]) * phi_, yielded);
+    laws::Steel_Elastic_Plastic(es_, fy_, (c - center[n_]) * phi_, yielded);
+    if (yielded) st.b_Steel_Yielded = -1;
+  }
+  if (core_ && !(w.CoreThick <= 0.0)) {
+    bool yielded = false;
+    const int first = std::clamp(m.CoreTopSlice, 1, n_);
+    const int last = std::clamp(m.CoreBotSlice, 1, n_);
+    for (int i = first; i <= last; ++i) laws::Steel_Elastic_Plastic(w.CoreE, w.CoreFy, (c - center[i]) * phi_, yielded);
+    if (yielded) st.b_Steel_Yielded = -1;
+  }
+}
+
 void Axial_Force_Evaluator::Totals(double c, double h, double& at_c, double& below, double& above) const {
   const double x[kLanes] = {c, c - h, c + h};
   if (comp_ == 9 || !Fast_At(x[0]) || !Fast_At(x[1]) || !Fast_At(x[2])) {
@@ -441,7 +472,7 @@ void Find_Neutral_Axis(int k, Axial_Force_Evaluator& force) {
   force.Take_Point();
   // One evaluation at mid-depth: only the marks the laws raise count.
   st.NA_Trial = D / 2.0;
-  force.Total(D / 2.0);
+  force.Raise_Marks(D / 2.0);
 
   double c = st.NA_Previous;
   if (std::fabs(c) > D) {

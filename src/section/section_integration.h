@@ -31,6 +31,9 @@ class Axial_Force_Evaluator {
   // Whether the point is evaluated without the slice tables.
   bool Shortcuts() const { return fast_; }
   double Total(double c) const;
+  // Only the yield marks that Total(c) raises, for an evaluation whose force
+  // is not used.
+  void Raise_Marks(double c) const;
   // Total at c, c - h and c + h, each as if evaluated alone, in that order.
   void Totals(double c, double h, double& at_c, double& below, double& above) const;
 

@@ -159,8 +159,12 @@ TEST_F(Force_Evaluator, GivesTheFullEvaluationsForceAndYieldMarkToTheLastBit) {
             st.NA_Trial = trial;
             for (const double x : {c, c + 1.0e-7}) {
               st.b_Steel_Yielded = 0;
+              force.Raise_Marks(x);
+              const int marks = st.b_Steel_Yielded;
+              st.b_Steel_Yielded = 0;
               const double fast = force.Total(x);
               const int fast_yield = st.b_Steel_Yielded;
+              EXPECT_EQ(marks, fast_yield);
               st.b_Steel_Yielded = 0;
               Compute_Axial_Thrust_Force(x);
               EXPECT_EQ(Bits(fast), Bits(st.TotalAxialForce)) << fast << " " << st.TotalAxialForce;

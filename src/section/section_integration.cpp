@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "report_io/errors.h"
 #include "report_io/files.h"
@@ -290,7 +293,35 @@ void Axial_Force_Evaluator::Cover_Concrete(const double (&c)[kLanes], double (&t
     }
     return true;
   };
-  for (int i = 1; i <= n_ && (on0 || on1 || on2); ++i) {
+  int i = 1;
+#if defined(__SSE2__)
+  // Two slices at a time while both are on the rising branch of the parabola,
+  // where the divider sets the pace: the packed operations give each slice
+  // the same result as the single ones, and the sum takes them in order.
+  const __m128d phi2 = _mm_set1_pd(phi_), eps0_2 = _mm_set1_pd(concrete_.eps0), fc2 = _mm_set1_pd(concrete_.fc);
+  const __m128d zero2 = _mm_setzero_pd(), crush2 = _mm_set1_pd(laws::kEpsCrush), one2 = _mm_set1_pd(1.0);
+  const __m128d two2 = _mm_set1_pd(2.0), abs_mask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+  const auto pair = [&](double x, __m128d d2, __m128d a2, double& t) {
+    const __m128d eps = _mm_mul_pd(_mm_sub_pd(_mm_set1_pd(x), d2), phi2);
+    const __m128d q = _mm_div_pd(eps, eps0_2);
+    const __m128d rising =
+        _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(eps, zero2), _mm_cmple_pd(eps, crush2)), _mm_cmplt_pd(q, one2));
+    if (_mm_movemask_pd(rising) != 3) return false;
+    const __m128d r = _mm_and_pd(q, abs_mask);
+    const __m128d sigma = _mm_mul_pd(fc2, _mm_sub_pd(_mm_mul_pd(two2, r), _mm_mul_pd(r, r)));
+    const __m128d force = _mm_mul_pd(a2, sigma);
+    t += _mm_cvtsd_f64(force);
+    t += _mm_cvtsd_f64(_mm_unpackhi_pd(force, force));
+    return true;
+  };
+  for (; i + 1 <= n_ && (on0 || on1 || on2); i += 2) {
+    const __m128d d2 = _mm_loadu_pd(&center[i]), a2 = _mm_loadu_pd(&area[i]);
+    if (on0 && !pair(c[0], d2, a2, t0)) on0 = step(c[0], area[i], center[i], t0) && step(c[0], area[i + 1], center[i + 1], t0);
+    if (on1 && !pair(c[1], d2, a2, t1)) on1 = step(c[1], area[i], center[i], t1) && step(c[1], area[i + 1], center[i + 1], t1);
+    if (on2 && !pair(c[2], d2, a2, t2)) on2 = step(c[2], area[i], center[i], t2) && step(c[2], area[i + 1], center[i + 1], t2);
+  }
+#endif
+  for (; i <= n_ && (on0 || on1 || on2); ++i) {
     const double a = area[i], d = center[i];
     if (on0) on0 = step(c[0], a, d, t0);
     if (on1) on1 = step(c[1], a, d, t1);

@@ -278,54 +278,81 @@ void Axial_Force_Evaluator::Cover_Concrete(const double (&c)[kLanes], double (&t
   // The trial depth, and so the crack mark at the top, is the same for all.
   const double eps_b = (Slice_State.NA_Trial - depth_) * phi_ + conc_init_;
   const bool cracked = eps_b < eps_crack_;
-  double t0 = 0.0, t1 = 0.0, t2 = 0.0;
-  bool on0 = true, on1 = true, on2 = true;
-  // One slice of one evaluation, as in the single form; false past its crack.
-  const auto step = [&](double x, double a, double d, double& t) {
+  // One slice of one evaluation, as in the single form: false past its crack,
+  // else the force to add. The sums stay with the caller, in registers.
+  const auto step = [&](double x, double a, double d, double& force) {
     const double eps = (x - d) * phi_;
     if (eps <= 0.0) {
       if (cracked) return false;
       const double sigma = laws::Parabola(eps, concrete_.fc, concrete_.eps0);
       if (sigma < concrete_.ft || precracked_) return false;
-      t += a * sigma;
+      force = a * sigma;
     } else {
-      t += a * laws::Concrete_In_Compression(concrete_, eps);
+      force = a * laws::Concrete_In_Compression(concrete_, eps);
     }
     return true;
   };
+  double t0 = 0.0, t1 = 0.0, t2 = 0.0;
+  bool on0 = true, on1 = true, on2 = true;
+  double f = 0.0;
   int i = 1;
 #if defined(__SSE2__)
   // Two slices at a time while both are on the rising branch of the parabola,
   // where the divider sets the pace: the packed operations give each slice
-  // the same result as the single ones, and the sum takes them in order.
+  // the same result as the single ones, and the sums take them in order.
   const __m128d phi2 = _mm_set1_pd(phi_), eps0_2 = _mm_set1_pd(concrete_.eps0), fc2 = _mm_set1_pd(concrete_.fc);
   const __m128d zero2 = _mm_setzero_pd(), crush2 = _mm_set1_pd(laws::kEpsCrush), one2 = _mm_set1_pd(1.0);
   const __m128d two2 = _mm_set1_pd(2.0), abs_mask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-  const auto pair = [&](double x, __m128d d2, __m128d a2, double& t) {
-    const __m128d eps = _mm_mul_pd(_mm_sub_pd(_mm_set1_pd(x), d2), phi2);
+  const __m128d x0 = _mm_set1_pd(c[0]), x1 = _mm_set1_pd(c[1]), x2 = _mm_set1_pd(c[2]);
+  // The forces of both slices, or false when one is off that branch.
+  const auto pair = [&](__m128d x, __m128d d2, __m128d a2, __m128d& forces) {
+    const __m128d eps = _mm_mul_pd(_mm_sub_pd(x, d2), phi2);
     const __m128d q = _mm_div_pd(eps, eps0_2);
     const __m128d rising =
         _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(eps, zero2), _mm_cmple_pd(eps, crush2)), _mm_cmplt_pd(q, one2));
     if (_mm_movemask_pd(rising) != 3) return false;
     const __m128d r = _mm_and_pd(q, abs_mask);
-    const __m128d sigma = _mm_mul_pd(fc2, _mm_sub_pd(_mm_mul_pd(two2, r), _mm_mul_pd(r, r)));
-    const __m128d force = _mm_mul_pd(a2, sigma);
-    t += _mm_cvtsd_f64(force);
-    t += _mm_cvtsd_f64(_mm_unpackhi_pd(force, force));
+    forces = _mm_mul_pd(a2, _mm_mul_pd(fc2, _mm_sub_pd(_mm_mul_pd(two2, r), _mm_mul_pd(r, r))));
     return true;
   };
+  __m128d p = _mm_setzero_pd();
   for (; i + 1 <= n_ && (on0 || on1 || on2); i += 2) {
     const __m128d d2 = _mm_loadu_pd(&center[i]), a2 = _mm_loadu_pd(&area[i]);
-    if (on0 && !pair(c[0], d2, a2, t0)) on0 = step(c[0], area[i], center[i], t0) && step(c[0], area[i + 1], center[i + 1], t0);
-    if (on1 && !pair(c[1], d2, a2, t1)) on1 = step(c[1], area[i], center[i], t1) && step(c[1], area[i + 1], center[i + 1], t1);
-    if (on2 && !pair(c[2], d2, a2, t2)) on2 = step(c[2], area[i], center[i], t2) && step(c[2], area[i + 1], center[i + 1], t2);
+    const double a = area[i], d = center[i], a_next = area[i + 1], d_next = center[i + 1];
+    if (on0) {
+      if (pair(x0, d2, a2, p)) {
+        t0 += _mm_cvtsd_f64(p);
+        t0 += _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
+      } else if ((on0 = step(c[0], a, d, f))) {
+        t0 += f;
+        if ((on0 = step(c[0], a_next, d_next, f))) t0 += f;
+      }
+    }
+    if (on1) {
+      if (pair(x1, d2, a2, p)) {
+        t1 += _mm_cvtsd_f64(p);
+        t1 += _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
+      } else if ((on1 = step(c[1], a, d, f))) {
+        t1 += f;
+        if ((on1 = step(c[1], a_next, d_next, f))) t1 += f;
+      }
+    }
+    if (on2) {
+      if (pair(x2, d2, a2, p)) {
+        t2 += _mm_cvtsd_f64(p);
+        t2 += _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
+      } else if ((on2 = step(c[2], a, d, f))) {
+        t2 += f;
+        if ((on2 = step(c[2], a_next, d_next, f))) t2 += f;
+      }
+    }
   }
 #endif
   for (; i <= n_ && (on0 || on1 || on2); ++i) {
     const double a = area[i], d = center[i];
-    if (on0) on0 = step(c[0], a, d, t0);
-    if (on1) on1 = step(c[1], a, d, t1);
-    if (on2) on2 = step(c[2], a, d, t2);
+    if (on0 && (on0 = step(c[0], a, d, f))) t0 += f;
+    if (on1 && (on1 = step(c[1], a, d, f))) t1 += f;
+    if (on2 && (on2 = step(c[2], a, d, f))) t2 += f;
   }
   total[0] = t0;
   total[1] = t1;

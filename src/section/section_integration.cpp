@@ -267,10 +267,55 @@ void Axial_Force_Evaluator::Totals(double c, double h, double& at_c, double& bel
   above = total[2];
 }
 
-void Axial_Force_Evaluator::Cover_Concrete(const double (&c)[kLanes], double (&total)[kLanes]) const {
+int Axial_Force_Evaluator::Cover_Concrete_Forces(double c, bool cracked, Slice_Array& forces) const {
   const auto& m = Slice_Model;
   const auto& area = m.SliceConcArea;
   const auto& center = m.SliceCenterDepth;
+  int i = 1;
+  // The slices in compression come first, the strains falling down the section.
+#if defined(__SSE2__)
+  // Two slices at a time, where the divider sets the pace: the packed
+  // operations give each slice the same result as the single ones, a branch
+  // taken by mask.
+  const __m128d phi2 = _mm_set1_pd(phi_), eps0_2 = _mm_set1_pd(concrete_.eps0), fc2 = _mm_set1_pd(concrete_.fc);
+  const __m128d x2 = _mm_set1_pd(c), zero2 = _mm_setzero_pd(), one2 = _mm_set1_pd(1.0), two2 = _mm_set1_pd(2.0);
+  const __m128d abs_mask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+  const auto pick = [](__m128d mask, __m128d yes, __m128d no) {
+    return _mm_or_pd(_mm_and_pd(mask, yes), _mm_andnot_pd(mask, no));
+  };
+  for (; i + 1 <= n_; i += 2) {
+    const __m128d eps = _mm_mul_pd(_mm_sub_pd(x2, _mm_loadu_pd(&center[i])), phi2);
+    if (_mm_movemask_pd(_mm_cmpgt_pd(eps, zero2)) != 3) break;
+    const __m128d q = _mm_div_pd(eps, eps0_2);
+    const __m128d r = _mm_and_pd(q, abs_mask);
+    __m128d sigma = _mm_mul_pd(fc2, _mm_sub_pd(_mm_mul_pd(two2, r), _mm_mul_pd(r, r)));
+    const __m128d rising = _mm_cmplt_pd(q, one2);
+    if (_mm_movemask_pd(rising) != 3) {
+      const __m128d line = _mm_sub_pd(
+          fc2, _mm_div_pd(_mm_mul_pd(_mm_set1_pd(concrete_.drop), _mm_sub_pd(eps, eps0_2)), _mm_set1_pd(concrete_.span)));
+      sigma = pick(rising, sigma, line);
+    }
+    sigma = pick(_mm_cmple_pd(eps, _mm_set1_pd(laws::kEpsCrush)), sigma, _mm_set1_pd(laws::kResidualStress));
+    _mm_storeu_pd(&forces[i], _mm_mul_pd(_mm_loadu_pd(&area[i]), sigma));
+  }
+#endif
+  for (; i <= n_; ++i) {
+    const double eps = (c - center[i]) * phi_;
+    if (eps <= 0.0) {
+      // A cracked slice carries nothing, and so does every slice below it:
+      // their strains are no larger and the crack mark stays.
+      if (cracked) break;
+      const double sigma = laws::Parabola(eps, concrete_.fc, concrete_.eps0);
+      if (sigma < concrete_.ft || precracked_) break;
+      forces[i] = area[i] * sigma;
+    } else {
+      forces[i] = area[i] * laws::Concrete_In_Compression(concrete_, eps);
+    }
+  }
+  return i - 1;
+}
+
+void Axial_Force_Evaluator::Cover_Concrete(const double (&c)[kLanes], double (&total)[kLanes]) const {
   if (cover_law_ != 2) {
     for (int l = 0; l < kLanes; ++l) total[l] = Cover_Concrete(c[l]);
     return;
@@ -278,82 +323,21 @@ void Axial_Force_Evaluator::Cover_Concrete(const double (&c)[kLanes], double (&t
   // The trial depth, and so the crack mark at the top, is the same for all.
   const double eps_b = (Slice_State.NA_Trial - depth_) * phi_ + conc_init_;
   const bool cracked = eps_b < eps_crack_;
-  // One slice of one evaluation, as in the single form: false past its crack,
-  // else the force to add. The sums stay with the caller, in registers.
-  const auto step = [&](double x, double a, double d, double& force) {
-    const double eps = (x - d) * phi_;
-    if (eps <= 0.0) {
-      if (cracked) return false;
-      const double sigma = laws::Parabola(eps, concrete_.fc, concrete_.eps0);
-      if (sigma < concrete_.ft || precracked_) return false;
-      force = a * sigma;
-    } else {
-      force = a * laws::Concrete_In_Compression(concrete_, eps);
-    }
-    return true;
-  };
+  // The forces first, then the three sums side by side, each in slice order.
+  Slice_Array f0, f1, f2;
+  const int n0 = Cover_Concrete_Forces(c[0], cracked, f0);
+  const int n1 = Cover_Concrete_Forces(c[1], cracked, f1);
+  const int n2 = Cover_Concrete_Forces(c[2], cracked, f2);
   double t0 = 0.0, t1 = 0.0, t2 = 0.0;
-  bool on0 = true, on1 = true, on2 = true;
-  double f = 0.0;
-  int i = 1;
-#if defined(__SSE2__)
-  // Two slices at a time while both are on the rising branch of the parabola,
-  // where the divider sets the pace: the packed operations give each slice
-  // the same result as the single ones, and the sums take them in order.
-  const __m128d phi2 = _mm_set1_pd(phi_), eps0_2 = _mm_set1_pd(concrete_.eps0), fc2 = _mm_set1_pd(concrete_.fc);
-  const __m128d zero2 = _mm_setzero_pd(), crush2 = _mm_set1_pd(laws::kEpsCrush), one2 = _mm_set1_pd(1.0);
-  const __m128d two2 = _mm_set1_pd(2.0), abs_mask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-  const __m128d x0 = _mm_set1_pd(c[0]), x1 = _mm_set1_pd(c[1]), x2 = _mm_set1_pd(c[2]);
-  // The forces of both slices, or false when one is off that branch.
-  const auto pair = [&](__m128d x, __m128d d2, __m128d a2, __m128d& forces) {
-    const __m128d eps = _mm_mul_pd(_mm_sub_pd(x, d2), phi2);
-    const __m128d q = _mm_div_pd(eps, eps0_2);
-    const __m128d rising =
-        _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(eps, zero2), _mm_cmple_pd(eps, crush2)), _mm_cmplt_pd(q, one2));
-    if (_mm_movemask_pd(rising) != 3) return false;
-    const __m128d r = _mm_and_pd(q, abs_mask);
-    forces = _mm_mul_pd(a2, _mm_mul_pd(fc2, _mm_sub_pd(_mm_mul_pd(two2, r), _mm_mul_pd(r, r))));
-    return true;
-  };
-  __m128d p = _mm_setzero_pd();
-  for (; i + 1 <= n_ && (on0 || on1 || on2); i += 2) {
-    const __m128d d2 = _mm_loadu_pd(&center[i]), a2 = _mm_loadu_pd(&area[i]);
-    const double a = area[i], d = center[i], a_next = area[i + 1], d_next = center[i + 1];
-    if (on0) {
-      if (pair(x0, d2, a2, p)) {
-        t0 += _mm_cvtsd_f64(p);
-        t0 += _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
-      } else if ((on0 = step(c[0], a, d, f))) {
-        t0 += f;
-        if ((on0 = step(c[0], a_next, d_next, f))) t0 += f;
-      }
-    }
-    if (on1) {
-      if (pair(x1, d2, a2, p)) {
-        t1 += _mm_cvtsd_f64(p);
-        t1 += _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
-      } else if ((on1 = step(c[1], a, d, f))) {
-        t1 += f;
-        if ((on1 = step(c[1], a_next, d_next, f))) t1 += f;
-      }
-    }
-    if (on2) {
-      if (pair(x2, d2, a2, p)) {
-        t2 += _mm_cvtsd_f64(p);
-        t2 += _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
-      } else if ((on2 = step(c[2], a, d, f))) {
-        t2 += f;
-        if ((on2 = step(c[2], a_next, d_next, f))) t2 += f;
-      }
-    }
+  const int common = std::min({n0, n1, n2});
+  for (int i = 1; i <= common; ++i) {
+    t0 += f0[i];
+    t1 += f1[i];
+    t2 += f2[i];
   }
-#endif
-  for (; i <= n_ && (on0 || on1 || on2); ++i) {
-    const double a = area[i], d = center[i];
-    if (on0 && (on0 = step(c[0], a, d, f))) t0 += f;
-    if (on1 && (on1 = step(c[1], a, d, f))) t1 += f;
-    if (on2 && (on2 = step(c[2], a, d, f))) t2 += f;
-  }
+  for (int i = common + 1; i <= n0; ++i) t0 += f0[i];
+  for (int i = common + 1; i <= n1; ++i) t1 += f1[i];
+  for (int i = common + 1; i <= n2; ++i) t2 += f2[i];
   total[0] = t0;
   total[1] = t1;
   total[2] = t2;
@@ -388,29 +372,16 @@ void Axial_Force_Evaluator::Bars(const double (&c)[kLanes], double (&total)[kLan
 }
 
 double Axial_Force_Evaluator::Cover_Concrete(double c) const {
-  const auto& m = Slice_Model;
-  const auto& area = m.SliceConcArea;
-  const auto& center = m.SliceCenterDepth;
   double total = 0.0;
   if (cover_law_ != 2) {
+    const auto& area = Slice_Model.SliceConcArea;
     for (int i = 1; i <= n_; ++i) total += area[i] * 0.0;
     return total;
   }
   const double eps_b = (Slice_State.NA_Trial - depth_) * phi_ + conc_init_;
-  bool cracked = eps_b < eps_crack_;
-  for (int i = 1; i <= n_; ++i) {
-    const double eps = (c - center[i]) * phi_;
-    if (eps <= 0.0) {
-      // A cracked slice carries nothing, and so does every slice below it:
-      // their strains are no larger and the crack mark stays.
-      if (cracked) break;
-      const double sigma = laws::Parabola(eps, concrete_.fc, concrete_.eps0);
-      if (sigma < concrete_.ft || precracked_) break;
-      total += area[i] * sigma;
-    } else {
-      total += area[i] * laws::Concrete_In_Compression(concrete_, eps);
-    }
-  }
+  Slice_Array forces;
+  const int n = Cover_Concrete_Forces(c, eps_b < eps_crack_, forces);
+  for (int i = 1; i <= n; ++i) total += forces[i];
   return total;
 }
 

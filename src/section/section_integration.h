@@ -42,6 +42,8 @@ class Axial_Force_Evaluator {
   bool Fast_At(double c) const;
   double Cover_Concrete(double c) const;
   void Cover_Concrete(const double (&c)[kLanes], double (&total)[kLanes]) const;
+  // The forces of slices 1..n, the slices that carry any, in slice order; returns n.
+  int Cover_Concrete_Forces(double c, bool cracked, Slice_Array& forces) const;
   double Bars(double c) const;
   void Bars(const double (&c)[kLanes], double (&total)[kLanes]) const;
   double Casing(double c) const;

@@ -127,9 +127,7 @@ TEST_F(Force_Evaluator, GivesTheFullEvaluationsForceAndYieldMarkToTheLastBit) {
          w.SecDepth = 24.0;
          w.i_Steel_Law = 1;
          w.i_Cover_Concrete_Law = 1;
-         w.CasingThick = 0.5;
-         w.CasingE = 29000.0;
-         w.CasingFy = 36.0;
+         f.Casing_And_Core(false);
        }},
   };
   const double curvatures[] = {2.0e-7, 5.0e-6, 4.0e-5, 3.0e-4, 2.0e-3};

@@ -35,11 +35,6 @@ double Sum_Forces(const Slice_Array& area, const Slice_Array& stress, Slice_Arra
   return total;
 }
 
-void Compute_Concrete_Force() {
-  auto& st = Slice_State;
-  st.ConcreteForce = Sum_Forces(Slice_Model.SliceConcArea, st.ConcStress, st.ConcreteSliceForce, 1, Num_Slices());
-}
-
 void Compute_Core_Force() {
   auto& st = Slice_State;
   st.CoreForce = 0.0;
@@ -57,6 +52,39 @@ void Compute_Core_Concrete_Force() {
   if (w.i_Core_Concrete_Law == 1 || w.b_Core_Filled == 0) return;
   st.CoreConcreteForce =
       Sum_Forces(Slice_Model.SliceCoreConcArea, st.CoreConcStress, st.CoreConcreteSliceForce, 1, Num_Slices());
+}
+
+// Compute_Concrete_Force and Compute_Rebar_Force in one pass: the two sums,
+// each in slice order, side by side.
+void Compute_Concrete_And_Rebar_Forces() {
+  auto& st = Slice_State;
+  const auto& m = Slice_Model;
+  const int N = Num_Slices();
+  double concrete = 0.0, rebar = 0.0;
+  for (int i = 1; i <= N; ++i) {
+    st.ConcreteSliceForce[i] = m.SliceConcArea[i] * st.ConcStress[i];
+    concrete += st.ConcreteSliceForce[i];
+    st.RebarSliceForce[i] = m.SliceBarArea[i] * st.BarStress[i];
+    rebar += st.RebarSliceForce[i];
+  }
+  st.ConcreteForce = concrete;
+  st.RebarForce = rebar;
+}
+
+// Compute_Concrete_Moment and Compute_Rebar_Moment in one pass: the two
+// sums, each in slice order, side by side.
+void Compute_Concrete_And_Rebar_Moments() {
+  auto& st = Slice_State;
+  const auto& m = Slice_Model;
+  const double half = m.LoadDirDepth / 2.0;
+  const int N = Num_Slices();
+  double concrete = 0.0, rebar = 0.0;
+  for (int j = 1; j <= N; ++j) {
+    concrete += m.SliceConcArea[j] * st.ConcStress[j] * (half - m.SliceCenterDepth[j]);
+    rebar += st.RebarSliceForce[j] * (half - m.SliceCenterDepth[j]);
+  }
+  st.ConcreteMoment = concrete;
+  st.RebarMoment = rebar;
 }
 
 // Sum over the slices of force x lever arm about mid-depth.
@@ -126,15 +154,14 @@ void Compute_Axial_Thrust_Force(double c) {
   const bool core = comp == 2 || comp == 5 || comp == 7;
   const bool core_concrete = comp == 5 || comp == 7;
   Compute_Concrete_Stresses();
-  Compute_Concrete_Force();
+  Compute_Rebar_Stresses();
+  Compute_Concrete_And_Rebar_Forces();
   double total = st.ConcreteForce;
   if (casing) {
     Compute_Pipe_Stresses();
     Compute_Casing_Force();
     total += st.CasingForce;
   }
-  Compute_Rebar_Stresses();
-  Compute_Rebar_Force();
   total += st.RebarForce;
   if (core) {
     Compute_Core_Stresses();
@@ -587,8 +614,7 @@ void Compute_Section_Moment(int k) {
     Compute_Steel_Pipe_Moment();
     sum = st.CasingMoment;
   } else {
-    Compute_Concrete_Moment();
-    Compute_Rebar_Moment();
+    Compute_Concrete_And_Rebar_Moments();
     sum = st.ConcreteMoment + st.RebarMoment;
     if (comp == 2 || comp == 5 || comp == 7) {
       Compute_Core_Moment();

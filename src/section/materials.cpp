@@ -105,7 +105,15 @@ void Compute_Concrete_Stresses() {
       eps_b;
   const bool precracked = mc.b_Precracked != 0;
   bool cracked = eps_b < w.EpsCrack;
-  for (int i = 1; i <= N; ++i) {
+  int i = 1;
+#if defined(__SSE2__)
+  // From the top, two slices at a time while both are in compression, which
+  // leaves the crack mark as it is.
+  for (__m128d sigma; i + 1 <= N && laws::Concrete_In_Compression_Pair(law, _mm_loadu_pd(&st.SliceStrain[i]), sigma);
+       i += 2)
+    _mm_storeu_pd(&st.ConcStress[i], sigma);
+#endif
+  for (; i <= N; ++i) {
     const double eps = st.SliceStrain[i];
     double sigma = 0.0;
     if (eps <= 0.0) {

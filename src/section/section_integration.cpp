@@ -301,28 +301,11 @@ int Axial_Force_Evaluator::Cover_Concrete_Forces(double c, bool cracked, Slice_A
   int i = 1;
   // The slices in compression come first, the strains falling down the section.
 #if defined(__SSE2__)
-  // Two slices at a time, where the divider sets the pace: the packed
-  // operations give each slice the same result as the single ones, a branch
-  // taken by mask.
-  const __m128d phi2 = _mm_set1_pd(phi_), eps0_2 = _mm_set1_pd(concrete_.eps0), fc2 = _mm_set1_pd(concrete_.fc);
-  const __m128d x2 = _mm_set1_pd(c), zero2 = _mm_setzero_pd(), one2 = _mm_set1_pd(1.0), two2 = _mm_set1_pd(2.0);
-  const __m128d abs_mask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-  const auto pick = [](__m128d mask, __m128d yes, __m128d no) {
-    return _mm_or_pd(_mm_and_pd(mask, yes), _mm_andnot_pd(mask, no));
-  };
+  const __m128d phi2 = _mm_set1_pd(phi_), x2 = _mm_set1_pd(c);
   for (; i + 1 <= n_; i += 2) {
-    const __m128d eps = _mm_mul_pd(_mm_sub_pd(x2, _mm_loadu_pd(&center[i])), phi2);
-    if (_mm_movemask_pd(_mm_cmpgt_pd(eps, zero2)) != 3) break;
-    const __m128d q = _mm_div_pd(eps, eps0_2);
-    const __m128d r = _mm_and_pd(q, abs_mask);
-    __m128d sigma = _mm_mul_pd(fc2, _mm_sub_pd(_mm_mul_pd(two2, r), _mm_mul_pd(r, r)));
-    const __m128d rising = _mm_cmplt_pd(q, one2);
-    if (_mm_movemask_pd(rising) != 3) {
-      const __m128d line = _mm_sub_pd(
-          fc2, _mm_div_pd(_mm_mul_pd(_mm_set1_pd(concrete_.drop), _mm_sub_pd(eps, eps0_2)), _mm_set1_pd(concrete_.span)));
-      sigma = pick(rising, sigma, line);
-    }
-    sigma = pick(_mm_cmple_pd(eps, _mm_set1_pd(laws::kEpsCrush)), sigma, _mm_set1_pd(laws::kResidualStress));
+    __m128d sigma;
+    if (!laws::Concrete_In_Compression_Pair(concrete_, _mm_mul_pd(_mm_sub_pd(x2, _mm_loadu_pd(&center[i])), phi2), sigma))
+      break;
     _mm_storeu_pd(&forces[i], _mm_mul_pd(_mm_loadu_pd(&area[i]), sigma));
   }
 #endif

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "section/material_laws.h"
+
 #include "tables/pile_sections.h"
 #include "tables/run_options.h"
 #include "tables/run_state.h"
@@ -21,9 +23,10 @@ constexpr double kKsiToKpa = 6894.757291;
 // factor goes with steel law 2.
 constexpr double kTensileFactorLaw2 = 0.0075;
 constexpr double kTensileFactor = 0.004;
-// Concrete crushes at this compressive strain; beyond it a token stress remains.
-constexpr double kEpsCrush = 0.0038;
-constexpr double kResidualStress = 0.001;
+using laws::kEpsCrush;
+using laws::kResidualStress;
+using laws::Parabola;
+using laws::Steel_Elastic_Plastic;
 
 int Num_Slices() { return std::clamp(Section_Work.i_Num_Slices, 1, kMaxSlices); }
 bool Si_Run() { return Run_Options.IUNITS == i_Units_SI; }
@@ -41,14 +44,8 @@ double Bottom_Face_Strain() {
          Section_Work.Conc_Init_Strain;
 }
 
-// Parabola f'c (2r - r^2) with r = eps / eps0, signed as the strain.
-double Parabola(double eps, double fc, double eps0) {
-  const double r = std::fabs(eps / eps0);
-  const double s = fc * (2.0 * r - r * r);
-  return eps < 0.0 ? -s : s;
-}
+}  // namespace
 
-// Yield stress in ksi of the deformed prestressing bars, by the size of strand 1.
 double Deformed_Bar_Fy() {
   const int s = Run_State.i_Section;
   if (s < 1 || s > kMaxSections) return 150.0;
@@ -57,20 +54,6 @@ double Deformed_Bar_Fy() {
   if (size == 2 || size == 4) return 160.0;
   return 150.0;
 }
-
-double Steel_Elastic_Plastic(double E, double fy, double eps, bool& yielded) {
-  double sigma = E * eps;
-  if (sigma > fy) {
-    sigma = fy;
-    yielded = true;
-  } else if (sigma < -fy) {
-    sigma = -fy;
-    yielded = true;
-  }
-  return sigma;
-}
-
-}  // namespace
 
 void Compute_Slice_Strains(double phi, double c) {
   const int N = Num_Slices();
@@ -115,32 +98,34 @@ void Compute_Concrete_Stresses() {
     for (int i = 1; i <= N; ++i) st.ConcStress[i] = 0.0;
     return;
   }
-  const double fc = w.SecFc, eps0 = w.Eps0Concrete, ft = w.FrConcrete;
+  const laws::Concrete_Law law = laws::Make_Concrete_Law(w.SecFc, w.Eps0Concrete, w.FrConcrete);
   const double eps_b = Bottom_Face_Strain();
   auto& mc = MC_Work;
   mc.MC_Bottom_Strain[std::clamp(mc.i_MC_Point, 0, kMaxMCPoints)][std::clamp(mc.i_MC_Thrust, 0, kMaxMCThrusts)] =
       eps_b;
+  const bool precracked = mc.b_Precracked != 0;
   bool cracked = eps_b < w.EpsCrack;
-  for (int i = 1; i <= N; ++i) {
+  int i = 1;
+#if defined(__SSE2__)
+  // From the top, two slices at a time while both are in compression, which
+  // leaves the crack mark as it is.
+  for (__m128d sigma; i + 1 <= N && laws::Concrete_In_Compression_Pair(law, _mm_loadu_pd(&st.SliceStrain[i]), sigma);
+       i += 2)
+    _mm_storeu_pd(&st.ConcStress[i], sigma);
+#endif
+  for (; i <= N; ++i) {
     const double eps = st.SliceStrain[i];
     double sigma = 0.0;
     if (eps <= 0.0) {
       if (!cracked) {
-        sigma = Parabola(eps, fc, eps0);
-        if (sigma < ft || mc.b_Precracked != 0) {
+        sigma = Parabola(eps, law.fc, law.eps0);
+        if (sigma < law.ft || precracked) {
           sigma = 0.0;
           cracked = true;
         }
       }
-    } else if (eps <= kEpsCrush) {
-      if (eps / eps0 < 1.0) {
-        sigma = Parabola(eps, fc, eps0);
-      } else {
-        // Straight line from f'c at eps0 to 0.85 f'c at crushing.
-        sigma = fc - 0.15 * fc * (eps - eps0) / (kEpsCrush - eps0);
-      }
     } else {
-      sigma = kResidualStress;
+      sigma = laws::Concrete_In_Compression(law, eps);
     }
     st.ConcStress[i] = sigma;
   }

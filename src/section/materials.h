@@ -35,5 +35,8 @@ double Minimum_Concrete_Strength();
 // strain plus initial strain), in ksi (US runs) or kPa (SI runs). fy9 is the
 // yield stress in ksi of the deformed bars of law 9. Other laws give 0.
 double fn_Prestress_Steel_Stress(int law, double eps, double fy9);
+// Yield stress in ksi of the deformed prestressing bars (law 9), by the size of
+// strand 1 of the current section.
+double Deformed_Bar_Fy();
 
 }  // namespace nelvo

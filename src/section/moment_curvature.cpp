@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -193,22 +194,51 @@ void Write_Thrust_Table(int curves) {
   for (int k = 1; k <= curves; ++k) Line(r).I(k, 7).X(9).F(MC_Work.MC_Thrusts[k], 12, 3).end();
 }
 
+// The value held after passing slices first..last in order, starting from
+// the first, where a later slice takes over when `replaces(held, value)`.
+// The slices are passed as four runs side by side, which are then met in the
+// same way and order; a run after the first starts from `never`, a value that
+// never takes over. As a value that does not take over leaves everything as
+// it was, the same slice wins as in one pass.
+template <typename Replaces>
+double Held_Over(const Slice_Array& stress, int first, int last, double never, Replaces replaces) {
+  double held = stress[first];
+  const int q = (last - first + 1) / 4;
+  if (q < 2) {
+    for (int j = first + 1; j <= last; ++j)
+      if (replaces(held, stress[j])) held = stress[j];
+    return held;
+  }
+  const int b1 = first + q, b2 = first + 2 * q, b3 = first + 3 * q;
+  double h1 = never, h2 = never, h3 = never;
+  for (int j = 0; j < q; ++j) {
+    // j = 0 meets the first slice with itself, which never takes over.
+    if (replaces(held, stress[first + j])) held = stress[first + j];
+    if (replaces(h1, stress[b1 + j])) h1 = stress[b1 + j];
+    if (replaces(h2, stress[b2 + j])) h2 = stress[b2 + j];
+    if (replaces(h3, stress[b3 + j])) h3 = stress[b3 + j];
+  }
+  for (int j = b3 + q; j <= last; ++j)
+    if (replaces(h3, stress[j])) h3 = stress[j];
+  for (const double h : {h1, h2, h3})
+    if (replaces(held, h)) held = h;
+  return held;
+}
+
 // Largest magnitude over slices first..last; a later slice replaces the held
 // value only when strictly larger in magnitude.
 double Extreme_Stress(const Slice_Array& stress, int first, int last) {
-  double held = stress[first];
-  for (int j = first + 1; j <= last; ++j)
-    if (std::fabs(stress[j]) > std::fabs(held)) held = stress[j];
-  return held;
+  return Held_Over(stress, first, last, 0.0,
+                   [](double held, double value) { return std::fabs(value) > std::fabs(held); });
 }
 
 // Largest (most compressive) stress over slices first..last: the concrete
 // column reports the compression the concrete reaches, not a tensile stress
 // of larger magnitude before cracking.
 double Largest_Stress(const Slice_Array& stress, int first, int last) {
-  double held = stress[first];
-  for (int j = first + 1; j <= last; ++j) held = std::max(held, stress[j]);
-  return held;
+  // std::max(held, value) keeps held unless held < value.
+  return Held_Over(stress, first, last, -std::numeric_limits<double>::infinity(),
+                   [](double held, double value) { return held < value; });
 }
 
 void Record_Point_Extremes(int i, int k, double phi) {
@@ -288,7 +318,7 @@ void Write_Too_Many_Points_Warning(int k) {
 }
 
 // One curve. False when an error ends the section.
-bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
+bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c, MPhi_Cell_Texts& texts) {
   auto& mc = MC_Work;
   auto& w = Section_Work;
   auto& st = Slice_State;
@@ -297,8 +327,9 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
   mc.i_MC_Thrust = k;
 
   if (k >= 2 && p != mc.MC_Thrusts[k - 1]) {
-    // A new thrust rebuilds the model and restores the prestress strains.
-    Initialize_EI_Vars(w.SecAngle * w.pi / 180.0, w.i_Cover_Concrete_Law, w.i_Core_Concrete_Law);
+    // A new thrust restores the prestress strains; the slice model built for
+    // the section stands.
+    Initialize_Section_Strains(w.i_Cover_Concrete_Law);
     if (Error_Set()) return false;
   }
   if (pipe) s0 = Pipe_Curvature_Step(pipe_c, p);
@@ -320,6 +351,8 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
   Write_MPhi_Table_Heading(1);
 
   const bool bar_circle = w.i_Composition == 3 && w.i_Steel_Law == 2;
+  // The slice model stays as it is for the whole curve.
+  Axial_Force_Evaluator force;
   double phi = 0.0;
   int i = 0;
   do {
@@ -327,7 +360,7 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
     mc.i_MC_Point = i;
     phi = i == 1 ? s0 : phi + Step_Factor(i) * s0;
     mc.MC_Curvature[i][k] = phi;
-    Find_Neutral_Axis(k);
+    Find_Neutral_Axis(k, force);
     if (Error_Set()) return false;
     Record_Point_Extremes(i, k, phi);
     Compute_Section_Moment(k);
@@ -357,7 +390,7 @@ bool Compute_Curve(int k, double& s0, const Pipe_Constants& pipe_c) {
   Find_Nominal_Capacity(k, pipe);
 
   if (Run_Options.b_PrintSummaryOnly == 0) {
-    Write_MPhi_Table_Rows(k);
+    Write_MPhi_Table_Rows(k, texts);
     if (!pipe && i == kMaxMCPoints && p >= 0.0) Write_Too_Many_Points_Warning(k);
   }
   return true;
@@ -465,8 +498,9 @@ void Compute_Moment_Curvature(int /*mode*/) {
   Write_Run_Message_Notes(1);
 
   if (pipe && curves >= 1) s0 = Pipe_Curvature_Step(pipe_c, MC_Work.MC_Thrusts[1]);
+  MPhi_Cell_Texts texts;
   for (int k = 1; k <= curves; ++k)
-    if (!Compute_Curve(k, s0, pipe_c)) return;
+    if (!Compute_Curve(k, s0, pipe_c, texts)) return;
 
   if (!Hand_Over_Curves(s, curves)) return;
   Write_Moment_Capacity_Summary();

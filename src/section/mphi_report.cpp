@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <string_view>
 
@@ -199,22 +200,43 @@ void Write_MPhi_Column_Headings() {
   End_Report_Line();
 }
 
+const std::string& MPhi_Cell_Texts::Cell(int code, int i, double x, int width, char decimal) {
+  Entry& e = code == 1 ? curvature_[std::clamp(i, 0, kMaxMCPoints)] : above_[std::clamp(code, 0, kColumnCodes)];
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  if (!e.set || e.bits != bits || e.width != width || e.decimal != decimal) {
+    e.text = Number_Cell(x, width, decimal);
+    e.set = true;
+    e.bits = bits;
+    e.width = width;
+    e.decimal = decimal;
+  }
+  return e.text;
+}
+
 void Write_MPhi_Table_Rows(int k) {
+  MPhi_Cell_Texts texts;
+  Write_MPhi_Table_Rows(k, texts);
+}
+
+void Write_MPhi_Table_Rows(int k, MPhi_Cell_Texts& texts) {
   const auto& mc = MC_Work;
   if (k < 1 || k > kMaxMCThrusts) return;
   const MPhi_Columns c = Choose_Columns();
   Out_File& r = Report_File();
+  const char decimal = r.Decimal();
+  const std::string gap(static_cast<size_t>(std::max(c.gap, 0)), ' ');
   const int n = std::clamp(mc.MC_Num_Points[k], 0, kMaxMCPoints);
   for (int i = 1; i <= n; ++i) {
     for (int slot = 1; slot <= kSlots; ++slot) {
       const int code = c.code[slot];
       if (code == 0) continue;
       if (code == kNotesColumn) {
-        r.Append(std::string{mc.MC_Flag_C[i][k], mc.MC_Flag_YZ[i][k], mc.MC_Flag_T[i][k]});
+        const char notes[3] = {mc.MC_Flag_C[i][k], mc.MC_Flag_YZ[i][k], mc.MC_Flag_T[i][k]};
+        r.Append(std::string_view(notes, 3));
         continue;
       }
-      Write_Number(Column_Value(code, i, k), c.width);
-      Write_Blanks(c.gap);
+      r.Append(texts.Cell(code, i, Column_Value(code, i, k), c.width, decimal));
+      if (!gap.empty()) r.Append(gap);
     }
     End_Report_Line();
   }

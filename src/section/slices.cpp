@@ -154,6 +154,11 @@ void Initialize_EI_Vars(double theta, int cover_concrete_law, int /*core_concret
 
   Compute_Slice_Areas();
   Compute_Slice_Centers();
+  Initialize_Section_Strains(cover_concrete_law);
+}
+
+void Initialize_Section_Strains(int cover_concrete_law) {
+  auto& w = Section_Work;
   Set_Concrete_Law_Params(cover_concrete_law);
   if (w.i_Steel_Law >= 3) {
     Calc_Bending_Strains_Due_To_Prestressing();

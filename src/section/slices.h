@@ -14,6 +14,10 @@ namespace nelvo {
 // prestress routine (runtime errors 14, 15) and internal error 999 for a
 // composition without a slice model; the caller tests i_Error_Number.
 void Initialize_EI_Vars(double theta, int cover_concrete_law, int core_concrete_law);
+// The part of Initialize_EI_Vars that does not touch the slice model: the
+// concrete law parameters and the prestress strains (zero without prestress).
+// Restores the section's strains for a new thrust when the model stands.
+void Initialize_Section_Strains(int cover_concrete_law);
 
 // Fills the five slice-area arrays by composition.
 void Compute_Slice_Areas();

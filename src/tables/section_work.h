@@ -86,8 +86,8 @@ inline constexpr int kMaxClipPoints = 2 * kMaxBars + 2;  // a polygon clipped at
 
 using Slice_Array = std::array<double, kMaxSlices + 1>;  // 1..100
 
-// The slice model, rebuilt by Initialize_EI_Vars at the start of a section's
-// curves and whenever the thrust changes. The section frame has x across and y
+// The slice model, built by Initialize_EI_Vars at the start of a section's
+// curves; all the section's thrusts use it. The section frame has x across and y
 // along the loading direction, origin at the centre; the compression face is at
 // the largest y. Slice i lies between SliceY[i-1] above and SliceY[i] below.
 struct Slice_Model_Table {

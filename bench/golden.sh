@@ -9,7 +9,8 @@ set -euo pipefail
 nelvo=$(realpath "$1")
 out=$(realpath -m "$2")
 root=$(cd "$(dirname "$0")/.." && pwd)
-bench_inputs=${NELVO_BENCH_INPUTS:-$root/../shared/bench}
+bench_inputs=$(realpath -m "${NELVO_BENCH_INPUTS:-$root/../shared/bench}")
+[ -d "$bench_inputs" ] || echo "note: no benchmark inputs in $bench_inputs (set NELVO_BENCH_INPUTS)" >&2
 rm -rf "$out" && mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,7 +24,7 @@ mask() {  # date line of the report header, run-time lines of the report and mes
 run_one() {  # input-file  mode(plain|comma)
   local input=$1 mode=$2
   local rel=${input#"$root"/}
-  [ "$rel" != "$input" ] || rel=bench/$(basename "$input")
+  [ "$rel" != "$input" ] || rel=bench-inputs/$(basename "$input")
   local name=${rel//\//__}.$mode
   local dir=$work/$name
   mkdir -p "$dir" "$out/$name"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every example, test fixture and benchmark input through a nelvo binary, in both decimal
 # modes, and keeps each run's exit code, report, plot, message and moment-curvature files with the
-# date and run-time lines masked. Two such directories from two builds must be equal (diff -r):
+# date and run-time lines masked. NELVO_EXTRA_INPUTS may name a directory of further *.nelvo
+# inputs (a fuzzing corpus with the tag line added, say), run in the point mode only. Two such
+# directories from two builds must be equal (diff -r):
 #   bench/golden.sh build-old/src/nelvo /tmp/old && bench/golden.sh build/src/nelvo /tmp/new
 #   diff -r /tmp/old /tmp/new
 set -euo pipefail
@@ -24,7 +26,12 @@ mask() {  # date line of the report header, run-time lines of the report and mes
 run_one() {  # input-file  mode(plain|comma)
   local input=$1 mode=$2
   local rel=${input#"$root"/}
-  [ "$rel" != "$input" ] || rel=bench-inputs/$(basename "$input")
+  if [ "$rel" = "$input" ]; then
+    case $input in
+      "$extra_inputs"/*) rel=extra/$(basename "$input") ;;
+      *) rel=bench-inputs/$(basename "$input") ;;
+    esac
+  fi
   local name=${rel//\//__}.$mode
   local dir=$work/$name
   mkdir -p "$dir" "$out/$name"
@@ -32,7 +39,7 @@ run_one() {  # input-file  mode(plain|comma)
   local flag=()
   [ "$mode" = comma ] && flag=(--comma)
   local rc=0
-  (cd "$dir" && "$nelvo" "${flag[@]}" "$(basename "$input")" >stdout.txt 2>&1) || rc=$?
+  (cd "$dir" && timeout 300 "$nelvo" "${flag[@]}" "$(basename "$input")" >stdout.txt 2>&1) || rc=$?
   echo "$rc" >"$out/$name/exit_code"
   for f in "$dir"/*; do
     case $(basename "$f") in
@@ -43,11 +50,16 @@ run_one() {  # input-file  mode(plain|comma)
   rm -rf "$dir"
 }
 export -f run_one mask
-export nelvo out work root
+extra_inputs=
+[ -n "${NELVO_EXTRA_INPUTS:-}" ] && extra_inputs=$(realpath "$NELVO_EXTRA_INPUTS")
+export nelvo out work root extra_inputs
 
 {
   find "$root/examples" "$root/tests/fixtures" -type f \( -name '*.nelvo' -o -name '*.dat' \)
   find "$bench_inputs" -maxdepth 1 -type f -name '*.nelvo' 2>/dev/null || true
-} | sort | while read -r f; do printf '%s plain\n%s comma\n' "$f" "$f"; done |
-  xargs -P "$(nproc)" -n 2 bash -c 'run_one "$0" "$1"'
+} | sort | while read -r f; do printf '%s plain\n%s comma\n' "$f" "$f"; done >"$work/list"
+if [ -n "$extra_inputs" ]; then
+  find "$extra_inputs" -maxdepth 1 -type f -name '*.nelvo' | sort | sed 's/$/ plain/' >>"$work/list"
+fi
+xargs -P "$(nproc)" -n 2 bash -c 'run_one "$0" "$1"' <"$work/list"
 echo "$(ls "$out" | wc -l) runs kept in $out"

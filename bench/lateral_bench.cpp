@@ -6,6 +6,8 @@
 // through LGO; the timed part solves the case again with them.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,38 +24,18 @@
 
 namespace {
 
-std::string Read(const std::filesystem::path& p) {
-  std::ifstream f(p);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using nelvo::bench::Read_Fixture;
+using nelvo::bench::Replace;
 
-std::string Replace(std::string t, const std::string& from, const std::string& to) {
-  const size_t at = t.find(from);
-  if (at == std::string::npos) std::abort();
-  return t.replace(at, from.size(), to);
-}
+void Run_Input(const std::string& t) { nelvo::bench::Run_Input(t, "nelvo_bench"); }
 
 std::string Increments(const std::string& t, const std::string& now, int increments) {
-  return Replace(t, "NumberPileIncrements\n" + now + "\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
-}
-
-// Runs the input through LGO in a scratch directory, leaving its tables in place.
-void Run_Input(const std::string& t) {
-  const auto dir = std::filesystem::temp_directory_path() / "nelvo_bench";
-  std::filesystem::create_directories(dir);
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  std::ofstream("in.dat") << t;
-  std::ofstream("NAMES.DAT") << "in.dat\nout.lp9o\nout.lp9p\nout.lp9r\n";
-  if (nelvo::Run_LGO(0, 1) != 0) std::abort();
-  std::filesystem::current_path(old);
+  return nelvo::bench::With_Increments(t, now, increments);
 }
 
 // The elastic pile in soft clay.
 void Prepare(int increments) {
-  std::string t = Read(std::filesystem::path(NELVO_FIXTURES) / "lateral/elastic_pile_subgrade.nelvo");
+  std::string t = Read_Fixture("lateral/elastic_pile_subgrade.nelvo");
   t = Replace(t, "16, 0.0, 120.0\n60.0, 100.0\n60.0, 100.0\n", "1, 0.0, 120.0\n50.0, 500.0, 0.02\n50.0, 500.0, 0.02\n");
   Run_Input(Increments(t, "200", increments));
 }
@@ -61,7 +43,7 @@ void Prepare(int increments) {
 // The drilled shaft in soft clay over sand (its buckling trials run once, in
 // the preparing run).
 void Prepare_Drilled_Shaft(int increments) {
-  const std::string t = Read(std::filesystem::path(NELVO_FIXTURES) / "drivers/drilled_shaft_buckling_us.nelvo");
+  const std::string t = Read_Fixture("drivers/drilled_shaft_buckling_us.nelvo");
   Run_Input(Increments(t, "100", increments));
 }
 

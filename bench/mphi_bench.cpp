@@ -7,6 +7,8 @@
 // section analysis again with them, writing to scratch files.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,14 +40,7 @@ void Prepare(const char* section, const char* thrust_lb) {
                                 "NELVOP9\nTITLE\nmoment-curvature benchmark\n\n\n\n\nOPTIONS\nUnits USCS\n"
                                 "ComputeEIOnly YES\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n") +
                             section + "AXIAL THRUST LOADS\n1\n1, " + thrust_lb + "\nEND\n";
-  const auto dir = std::filesystem::temp_directory_path() / "nelvo_mphi_bench";
-  std::filesystem::create_directories(dir);
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  std::ofstream("in.dat") << input;
-  std::ofstream("NAMES.DAT") << "in.dat\nout.lp9o\nout.lp9p\nout.lp9r\n";
-  if (nelvo::Run_LGO(0, 1) != 0) std::abort();
-  std::filesystem::current_path(old);
+  const auto dir = nelvo::bench::Run_Input(input, "nelvo_mphi_bench");
   if (!nelvo::Report_File().Open((dir / "curve.lp9o").string(), '.') ||
       !nelvo::Plot_File().Open((dir / "curve.lp9p").string(), '.') ||
       !nelvo::Message_File().Open((dir / "curve.lp9r").string(), '.'))

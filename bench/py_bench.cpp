@@ -6,6 +6,8 @@
 // run of the input through LGO; the timed part solves the case again with them.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,18 +22,7 @@
 
 namespace {
 
-std::string Read(const std::filesystem::path& p) {
-  std::ifstream f(p);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Replace(std::string t, const std::string& from, const std::string& to) {
-  const size_t at = t.find(from);
-  if (at == std::string::npos) std::abort();
-  return t.replace(at, from.size(), to);
-}
+using nelvo::bench::Replace;
 
 constexpr const char* kSixLayers =
     "6\n"
@@ -45,18 +36,11 @@ constexpr const char* kSixLayers =
 // Runs the six-layer input with the given number of increments through LGO in a
 // scratch directory, leaving its tables in place.
 void Prepare(int increments) {
-  std::string t = Read(std::filesystem::path(NELVO_FIXTURES) / "lateral/elastic_pile_subgrade.nelvo");
+  std::string t = nelvo::bench::Read_Fixture("lateral/elastic_pile_subgrade.nelvo");
   t = Replace(t, "1\n16, 0.0, 120.0\n60.0, 100.0\n60.0, 100.0\n", kSixLayers);
   t = Replace(t, "11\n100.0\n", "11\n110.0\n");
-  t = Replace(t, "NumberPileIncrements\n200\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
-  const auto dir = std::filesystem::temp_directory_path() / "nelvo_py_bench";
-  std::filesystem::create_directories(dir);
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  std::ofstream("in.dat") << t;
-  std::ofstream("NAMES.DAT") << "in.dat\nout.lp9o\nout.lp9p\nout.lp9r\n";
-  if (nelvo::Run_LGO(0, 1) != 0) std::abort();
-  std::filesystem::current_path(old);
+  t = nelvo::bench::With_Increments(t, "200", increments);
+  nelvo::bench::Run_Input(t, "nelvo_py_bench");
 }
 
 void BM_Layered_Solution(benchmark::State& state) {

@@ -154,19 +154,40 @@ Kept_Node_Key Node_Key(const PY_Point& pt, const void* model) {
   return k;
 }
 
-// Everything a node's set-up could leave behind besides its own state: a
-// warning, any text written to an output file.
-struct Effects_Mark {
-  std::uint64_t warnings = 0;
-  std::array<long, 4> files{};
-  bool operator==(const Effects_Mark&) const = default;
-};
-
-Effects_Mark Mark_Effects() {
-  return {Run_State.i_Warning_Calls,
-          {Report_File().Write_Mark(), Plot_File().Write_Mark(), Message_File().Write_Mark(),
-           MEI_Curve_File().Write_Mark()}};
+// The text written so far to the output files, wherever it went.
+std::array<long, 4> File_Marks() {
+  return {Report_File().Write_Mark(), Plot_File().Write_Mark(), Message_File().Write_Mark(),
+          MEI_Curve_File().Write_Mark()};
 }
+
+// The node set-ups kept during one generator call stand only if nothing was
+// written to any output file meanwhile: a warning is seen at its node (the
+// warning count), a written line only over the whole call (reading the files'
+// positions at every node would cost more than the set-ups). Otherwise the
+// call's nodes are marked to be set up in full at every pass.
+class Kept_Span {
+ public:
+  Kept_Span(int first, int last) : first_(first), last_(last) {}
+  ~Kept_Span() {
+    if (!open_ || File_Marks() == marks_) return;
+    for (int i = first_; i <= last_; ++i)
+      if (i >= 1 && i <= kNodeRoom) Depth_Terms.kept_nodes[i].keep = false;
+  }
+  Kept_Span(const Kept_Span&) = delete;
+  Kept_Span& operator=(const Kept_Span&) = delete;
+  // Before the first set-up that may be kept.
+  void Open() {
+    if (open_) return;
+    open_ = true;
+    marks_ = File_Marks();
+  }
+
+ private:
+  int first_;
+  int last_;
+  bool open_ = false;
+  std::array<long, 4> marks_{};
+};
 
 // The writes of one pile-property look-up, as the look-up itself makes them.
 void Write_Section_Record(const std::array<double, 5>& value, unsigned written) {
@@ -178,7 +199,7 @@ void Write_Section_Record(const std::array<double, 5>& value, unsigned written) 
   if (written & 16u) r.SecondDimAtDepth = value[4];
 }
 
-// After a node's set-up without other effects: its state for the next passes.
+// After a node's set-up: its state for the next passes unless it warned.
 void Keep_Node(Kept_PY_Node& kept, std::uint64_t stamp, const Kept_Node_Key& key, bool clean,
                const PY_Model& model, const PY_Point& pt) {
   kept.stamp = stamp;
@@ -217,6 +238,7 @@ void Run_PY_Generator(int L, PY_Model& model) {
   // key holds.
   const std::uint64_t stamp = report_mode ? 0 : Depth_Terms.solution;
   const void* type = stamp != 0 ? model.Kept_Type() : nullptr;
+  Kept_Span span(first, last);
   for (int i = first; i <= last; ++i) {
     PY_Point pt;
     pt.layer = L;
@@ -242,7 +264,11 @@ void Run_PY_Generator(int L, PY_Model& model) {
         kept = nullptr;  // known to have other effects: prepared in full
       }
     }
-    const Effects_Mark before = kept != nullptr ? Mark_Effects() : Effects_Mark{};
+    std::uint64_t warnings = 0;
+    if (kept != nullptr) {
+      span.Open();
+      warnings = Run_State.i_Warning_Calls;
+    }
 
     Set_Section_Properties_At_Depth(pt.x);
     if (Error_Set()) return;
@@ -251,7 +277,7 @@ void Run_PY_Generator(int L, PY_Model& model) {
     pt.ym = fn_Y_Multiplier_at_Depth_X(pt.z);
 
     if (!model.Prepare(pt) || Error_Set()) return;
-    if (kept != nullptr) Keep_Node(*kept, stamp, key, Mark_Effects() == before, model, pt);
+    if (kept != nullptr) Keep_Node(*kept, stamp, key, Run_State.i_Warning_Calls == warnings, model, pt);
     if (report_mode) {
       Write_Report_Curve(model, pt);
     } else if (!Set_Node_Modulus(model, pt)) {

@@ -83,8 +83,10 @@ class PY_Model {
 
   // Solver mode within a lateral solution: a model whose prepared state is its
   // members alone, set by Prepare from the point and the tables without regard
-  // to the node before, names its type (nullptr: it keeps nothing) and copies
-  // itself to and from a node's slot (Kept_PY_Model does all three).
+  // to the node before, whose Prepare looks up no pile property itself and
+  // writes to the shared tables only values already there after its first
+  // call, names its type (nullptr: it keeps nothing) and copies itself to and
+  // from a node's slot (Kept_PY_Model does all three).
   virtual const void* Kept_Type() const { return nullptr; }
   virtual void Save_State(unsigned char* /*slot*/) const {}
   virtual void Load_State(const unsigned char* /*slot*/) {}

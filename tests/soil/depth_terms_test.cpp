@@ -212,5 +212,25 @@ TEST_F(Kept_Node_Test, ASetUpThatWarnsIsNotKept) {
   EXPECT_EQ(Run_State.i_Error_Number, 0);
 }
 
+// A set-up that writes a line without a warning: the top node of a weak rock
+// whose strength starts from nothing at an interface has no curve, which the
+// set-up notes in the message file. The line comes at every pass.
+TEST_F(Kept_Node_Test, ASetUpThatWritesALineIsNotKept) {
+  Set_Pile(24.0, 240.0, 40);
+  const int upper = One_Layer(kWeakRock, 0.0, 120.0);
+  const int lower = One_Layer(kWeakRock, 120.0, 240.0);
+  Set_Points(Soil_Layers.Soil_C, upper, 400.0, 0.0);
+  Set_Points(Soil_Layers.Soil_C, lower, 0.0, 500.0);
+  const Depth_Terms_Scope solution;
+  for (int pass = 1; pass <= 3; ++pass) {
+    const std::vector<double> es = Pass(Compute_PY_Weak_Rock, lower, 0.01 * pass, 21, 21);
+    EXPECT_EQ(es[0], 0.0);
+  }
+  EXPECT_EQ(Run_State.i_Error_Number, 0);
+  int lines = 0;
+  for (const std::string& line : Message_Text()) lines += line == "ERROR 2 BEFORE EQN 11";
+  EXPECT_EQ(lines, 3);
+}
+
 }  // namespace
 }  // namespace nelvo::test

@@ -252,32 +252,33 @@ void Run_PY_Generator(int L, PY_Model& model) {
 
     Kept_PY_Node* kept = type != nullptr && i >= 1 && i <= kNodeRoom ? &Depth_Terms.kept_nodes[i] : nullptr;
     Kept_Node_Key key;
+    bool restored = false;
     if (kept != nullptr) {
       key = Node_Key(pt, type);
       if (kept->stamp == stamp && kept->key == key) {
         if (kept->keep) {
           if (Error_Set()) return;
           Take_Kept_Node(*kept, model, pt);
-          if (!Set_Node_Modulus(model, pt)) return;
-          continue;
+          restored = true;
         }
-        kept = nullptr;  // known to have other effects: prepared in full
+        kept = nullptr;  // kept already, or known to have other effects: prepared in full
       }
     }
-    std::uint64_t warnings = 0;
-    if (kept != nullptr) {
-      span.Open();
-      warnings = Run_State.i_Warning_Calls;
+    if (!restored) {
+      std::uint64_t warnings = 0;
+      if (kept != nullptr) {
+        span.Open();
+        warnings = Run_State.i_Warning_Calls;
+      }
+      Set_Section_Properties_At_Depth(pt.x);
+      if (Error_Set()) return;
+      pt.b = Section_At_Depth.DiameterAtDepth;
+      pt.pm = fn_P_Multiplier_at_Depth_X(pt.z);
+      pt.ym = fn_Y_Multiplier_at_Depth_X(pt.z);
+
+      if (!model.Prepare(pt) || Error_Set()) return;
+      if (kept != nullptr) Keep_Node(*kept, stamp, key, Run_State.i_Warning_Calls == warnings, model, pt);
     }
-
-    Set_Section_Properties_At_Depth(pt.x);
-    if (Error_Set()) return;
-    pt.b = Section_At_Depth.DiameterAtDepth;
-    pt.pm = fn_P_Multiplier_at_Depth_X(pt.z);
-    pt.ym = fn_Y_Multiplier_at_Depth_X(pt.z);
-
-    if (!model.Prepare(pt) || Error_Set()) return;
-    if (kept != nullptr) Keep_Node(*kept, stamp, key, Run_State.i_Warning_Calls == warnings, model, pt);
     if (report_mode) {
       Write_Report_Curve(model, pt);
     } else if (!Set_Node_Modulus(model, pt)) {

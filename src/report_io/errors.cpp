@@ -28,6 +28,7 @@ void Record_Error_Code(std::string_view code, int n) {
 }
 
 void Record_Warning(int code) {
+  ++Run_State.i_Warning_Calls;
   int w = code < 0 ? -code : code;
   if (w < 1 || w > kMaxWarningNumber) return;
   int c = Run_State.i_Warning_Count[w];

@@ -54,6 +54,8 @@ class Out_File {
   // A write, flush or close of the open file failed; its later lines go to the
   // fallback file (or nowhere when it has none).
   bool Write_Failed() const { return write_failed_; }
+  // Grows with every text, line or line end written, wherever it goes (the file, its fallback, the open line).
+  long Write_Mark() const { FILE* f = fp_ != nullptr && !write_failed_ ? fp_ : fallback_fp_; return 2 * ((f != nullptr ? std::ftell(f) : 0L) + static_cast<long>(pending_.size())) + (line_open_ ? 1L : 0L); }
 
   // The run's record of failures: the name of the first file of this kind that
   // could not be written since Start_Run, kept across Open and Close (the

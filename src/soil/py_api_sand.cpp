@@ -37,7 +37,7 @@ constexpr double kReportStep = 0.19634954084936207;
 constexpr double kReportStepUS = 0.05;     // in
 constexpr double kReportStepSI = 0.00127;  // m
 
-class API_Sand_Model : public PY_Model {
+class API_Sand_Model : public Kept_PY_Model<API_Sand_Model> {
  public:
   API_Sand_Model() : cyclic_(Run_Options.b_CyclicLoading != 0) {}
 

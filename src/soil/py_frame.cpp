@@ -125,10 +125,120 @@ double Pile_Deflection_At_Point(const PY_Point& pt) {
 
 }  // namespace
 
+namespace {
+
+// The side of the pile's deflection as the models' set-up reads it on sloping
+// ground: every bound a model compares the deflection with (1e-14, 1e-20,
+// -1e-20) separates two sides, and not-a-number goes with zero, as it does in
+// every comparison. On level ground no model's curve depends on the side.
+int Deflection_Side(double y) {
+  if (std::fabs(Ground_Geometry.EffSlopeAngle) <= 1.0e-20) return 0;
+  if (y > 1.0e-14) return 4;
+  if (y > 1.0e-20) return 3;
+  if (y < -1.0e-20) return 1;
+  return 2;
+}
+
+Kept_Node_Key Node_Key(const PY_Point& pt, const void* model) {
+  Kept_Node_Key k;
+  k.model = model;
+  k.layer = pt.layer;
+  k.first_in_range = pt.first_in_range ? 1 : 0;
+  k.rock_count = PY_Dispatch_State.i_Rock_Count;
+  k.side = Deflection_Side(pt.pile_y);
+  k.x = Depth_Key(pt.x);
+  k.z = Depth_Key(pt.z);
+  k.zg = Depth_Key(pt.zg);
+  k.slope = Depth_Key(Ground_Geometry.EffSlopeAngle);
+  k.cycles = Depth_Key(Run_Options.NumCycles);
+  return k;
+}
+
+// The text written so far to the output files, wherever it went.
+std::array<long, 4> File_Marks() {
+  return {Report_File().Write_Mark(), Plot_File().Write_Mark(), Message_File().Write_Mark(),
+          MEI_Curve_File().Write_Mark()};
+}
+
+// The node set-ups kept during one generator call stand only if nothing was
+// written to any output file meanwhile: a warning is seen at its node (the
+// warning count), a written line only over the whole call (reading the files'
+// positions at every node would cost more than the set-ups). Otherwise the
+// call's nodes are marked to be set up in full at every pass.
+class Kept_Span {
+ public:
+  Kept_Span(int first, int last) : first_(first), last_(last) {}
+  ~Kept_Span() {
+    if (!open_ || File_Marks() == marks_) return;
+    for (int i = first_; i <= last_; ++i)
+      if (i >= 1 && i <= kNodeRoom) Depth_Terms.kept_nodes[i].keep = false;
+  }
+  Kept_Span(const Kept_Span&) = delete;
+  Kept_Span& operator=(const Kept_Span&) = delete;
+  // Before the first set-up that may be kept.
+  void Open() {
+    if (open_) return;
+    open_ = true;
+    marks_ = File_Marks();
+  }
+
+ private:
+  int first_;
+  int last_;
+  bool open_ = false;
+  std::array<long, 4> marks_{};
+};
+
+// The writes of one pile-property look-up, as the look-up itself makes them.
+void Write_Section_Record(const std::array<double, 5>& value, unsigned written) {
+  auto& r = Section_At_Depth;
+  if (written & 1u) r.DiameterAtDepth = value[0];
+  if (written & 2u) r.InertiaAtDepth = value[1];
+  if (written & 4u) r.AreaAtDepth = value[2];
+  if (written & 8u) r.EIAtDepth = value[3];
+  if (written & 16u) r.SecondDimAtDepth = value[4];
+}
+
+// After a node's set-up: its state for the next passes unless it warned.
+void Keep_Node(Kept_PY_Node& kept, std::uint64_t stamp, const Kept_Node_Key& key, bool clean,
+               const PY_Model& model, const PY_Point& pt) {
+  kept.stamp = stamp;
+  kept.key = key;
+  kept.keep = false;
+  if (!clean) return;
+  bool hit = false;
+  const Section_Depth_Term& term = Find_Slot(Depth_Terms.section, stamp, Depth_Key(pt.x), hit);
+  if (!hit) return;
+  kept.section = term.value;
+  kept.section_written = term.written;
+  kept.b = pt.b;
+  kept.pm = pt.pm;
+  kept.ym = pt.ym;
+  kept.at_node = PY_Dispatch_State.b_AtNode;
+  model.Save_State(kept.model);
+  kept.keep = true;
+}
+
+void Take_Kept_Node(const Kept_PY_Node& kept, PY_Model& model, PY_Point& pt) {
+  Write_Section_Record(kept.section, kept.section_written);
+  pt.b = kept.b;
+  pt.pm = kept.pm;
+  pt.ym = kept.ym;
+  model.Load_State(kept.model);
+  PY_Dispatch_State.b_AtNode = kept.at_node;
+}
+
+}  // namespace
+
 void Run_PY_Generator(int L, PY_Model& model) {
   const bool report_mode = Run_Options.b_PrintPYCurves != 0;
   const int first = Pile_Solution.i_FirstNodeOfLayer;
   const int last = Pile_Solution.i_LastNodeOfLayer;
+  // Within a lateral solution a node's set-up is done once for as long as its
+  // key holds.
+  const std::uint64_t stamp = report_mode ? 0 : Depth_Terms.solution;
+  const void* type = stamp != 0 ? model.Kept_Type() : nullptr;
+  Kept_Span span(first, last);
   for (int i = first; i <= last; ++i) {
     PY_Point pt;
     pt.layer = L;
@@ -140,13 +250,35 @@ void Run_PY_Generator(int L, PY_Model& model) {
     pt.zg = pt.z - Soil_Layers.GroundSurfaceDepth;
     pt.pile_y = Pile_Deflection_At_Point(pt);
 
-    Set_Section_Properties_At_Depth(pt.x);
-    if (Error_Set()) return;
-    pt.b = Section_At_Depth.DiameterAtDepth;
-    pt.pm = fn_P_Multiplier_at_Depth_X(pt.z);
-    pt.ym = fn_Y_Multiplier_at_Depth_X(pt.z);
+    Kept_PY_Node* kept = type != nullptr && i >= 1 && i <= kNodeRoom ? &Depth_Terms.kept_nodes[i] : nullptr;
+    Kept_Node_Key key;
+    bool restored = false;
+    if (kept != nullptr) {
+      key = Node_Key(pt, type);
+      if (kept->stamp == stamp && kept->key == key) {
+        if (kept->keep) {
+          if (Error_Set()) return;
+          Take_Kept_Node(*kept, model, pt);
+          restored = true;
+        }
+        kept = nullptr;  // kept already, or known to have other effects: prepared in full
+      }
+    }
+    if (!restored) {
+      std::uint64_t warnings = 0;
+      if (kept != nullptr) {
+        span.Open();
+        warnings = Run_State.i_Warning_Calls;
+      }
+      Set_Section_Properties_At_Depth(pt.x);
+      if (Error_Set()) return;
+      pt.b = Section_At_Depth.DiameterAtDepth;
+      pt.pm = fn_P_Multiplier_at_Depth_X(pt.z);
+      pt.ym = fn_Y_Multiplier_at_Depth_X(pt.z);
 
-    if (!model.Prepare(pt) || Error_Set()) return;
+      if (!model.Prepare(pt) || Error_Set()) return;
+      if (kept != nullptr) Keep_Node(*kept, stamp, key, Run_State.i_Warning_Calls == warnings, model, pt);
+    }
     if (report_mode) {
       Write_Report_Curve(model, pt);
     } else if (!Set_Node_Modulus(model, pt)) {

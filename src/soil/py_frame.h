@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,34 @@ class PY_Model {
   virtual void Write_After_Table(const PY_Point& /*pt*/) {}
   virtual std::string_view Line7_Text() const = 0;
   virtual std::string_view Line8_Text() const = 0;
+
+  // Solver mode within a lateral solution: a model whose prepared state is its
+  // members alone, set by Prepare from the point and the tables without regard
+  // to the node before, whose Prepare looks up no pile property itself and
+  // writes to the shared tables only values already there after its first
+  // call, names its type (nullptr: it keeps nothing) and copies itself to and
+  // from a node's slot (Kept_PY_Model does all three).
+  virtual const void* Kept_Type() const { return nullptr; }
+  virtual void Save_State(unsigned char* /*slot*/) const {}
+  virtual void Load_State(const unsigned char* /*slot*/) {}
+};
+
+// The base of a model whose node set-up may be kept: the next passes of the
+// solution copy the prepared model back instead of preparing it again.
+template <typename Model>
+class Kept_PY_Model : public PY_Model {
+ public:
+  const void* Kept_Type() const final { return &kType; }
+  void Save_State(unsigned char* slot) const final {
+    static_assert(sizeof(Model) <= kKeptModelBytes && alignof(Model) <= 16);
+    ::new (static_cast<void*>(slot)) Model(static_cast<const Model&>(*this));
+  }
+  void Load_State(const unsigned char* slot) final {
+    static_cast<Model&>(*this) = *std::launder(reinterpret_cast<const Model*>(slot));
+  }
+
+ private:
+  static constexpr char kType = 0;
 };
 
 // Curve terms kept per node in solver mode: a model derives them from the

@@ -34,7 +34,7 @@ constexpr double kAboveHead = -1.0e-8;
 
 enum class Curve_Shape { None, Normal, Tri_Linear, Bi_Linear };
 
-class Sand_Reese_Model : public PY_Model {
+class Sand_Reese_Model : public Kept_PY_Model<Sand_Reese_Model> {
  public:
   Sand_Reese_Model() : cyclic_(Run_Options.b_CyclicLoading != 0) {}
 

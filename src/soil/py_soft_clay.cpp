@@ -63,7 +63,7 @@ bool Default_Eps50(double c, double& eps50) {
   return true;
 }
 
-class Soft_Clay_Model : public PY_Model {
+class Soft_Clay_Model : public Kept_PY_Model<Soft_Clay_Model> {
  public:
   explicit Soft_Clay_Model(bool with_j) : with_j_(with_j), cyclic_(Run_Options.b_CyclicLoading != 0) {}
 

@@ -160,7 +160,7 @@ void Warn_Strength(double c, const Strength_Range& range, int first_warning) {
 // ---------------------------------------------------------------------------
 // Stiff clay with free water.
 
-class Stiff_Clay_Wet_Model : public PY_Model {
+class Stiff_Clay_Wet_Model : public Kept_PY_Model<Stiff_Clay_Wet_Model> {
  public:
   Stiff_Clay_Wet_Model() : cyclic_(Run_Options.b_CyclicLoading != 0) {}
 
@@ -356,7 +356,7 @@ void Stiff_Clay_Wet_Model::Write_Table_Row(double y, double p) {
 // ---------------------------------------------------------------------------
 // Stiff clay without free water, with or without the initial line k z.
 
-class Stiff_Clay_Dry_Model : public PY_Model {
+class Stiff_Clay_Dry_Model : public Kept_PY_Model<Stiff_Clay_Dry_Model> {
  public:
   explicit Stiff_Clay_Dry_Model(bool with_k)
       : with_k_(with_k), cyclic_(Run_Options.b_CyclicLoading != 0), log_cycles_(Log10_Cycles()) {}

@@ -118,7 +118,7 @@ void Write_ES_Line(std::string_view label, double value, std::string_view unit) 
   Line(Report_File()).A(label).T(56).A("= ").ES(value, 12, 5).X(1).A(unit).end();
 }
 
-class Weak_Rock_Model : public PY_Model {
+class Weak_Rock_Model : public Kept_PY_Model<Weak_Rock_Model> {
  public:
   bool Prepare(const PY_Point& pt) override;
   double P0(double y) const override;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -74,6 +75,42 @@ struct PY_Curve_Term {
   std::array<double, kCurveValueSize> value{};
 };
 
+// What a p-y model's set-up at a node reads that may differ from one pass of a
+// lateral solution to the next, or between the nodes a slot serves: the model
+// type and layer, the point's depths (bits), the side of the deflection on
+// sloping ground, the rock count of the pass, and the options a model reads.
+struct Kept_Node_Key {
+  const void* model = nullptr;
+  int layer = 0;
+  int first_in_range = 0;
+  int rock_count = 0;
+  int side = 0;
+  std::uint64_t x = 0;
+  std::uint64_t z = 0;
+  std::uint64_t zg = 0;
+  std::uint64_t slope = 0;
+  std::uint64_t cycles = 0;
+  bool operator==(const Kept_Node_Key&) const = default;
+};
+
+// A node's set-up in solver mode, kept for the rest of the running solution:
+// the width and multipliers, the interface flag and the pile-property record
+// writes it left, and a copy of the prepared model. A set-up that had any other
+// effect (a warning, a line written) is marked not kept and runs every time.
+inline constexpr std::size_t kKeptModelBytes = 320;
+struct Kept_PY_Node {
+  std::uint64_t stamp = 0;  // the solution it belongs to, 0: empty
+  bool keep = false;
+  Kept_Node_Key key;
+  double b = 0.0;
+  double pm = 1.0;
+  double ym = 1.0;
+  int at_node = 0;
+  unsigned section_written = 0;
+  std::array<double, 5> section{};
+  alignas(16) unsigned char model[kKeptModelBytes]{};
+};
+
 // The trigonometry of the sloping-ground factors for one effective slope angle.
 struct Slope_Trig_Term {
   bool filled = false;
@@ -97,6 +134,7 @@ struct Depth_Terms_Table {
   Profile_Depth_Slots depth_into_rock{};  // of the layer in the flag
   std::array<Sand_Angle_Slot, kDepthTermSlots> sand_angles{};
   std::array<PY_Curve_Term, kNodeRoom + 1> curves{};
+  std::array<Kept_PY_Node, kNodeRoom + 1> kept_nodes{};
   Slope_Trig_Term slope_trig;
 };
 extern Depth_Terms_Table Depth_Terms;

@@ -26,6 +26,7 @@ struct Run_State_Table {
   int i_Error_Number = 0;
   std::array<int, kMaxWarningNumber + 1> i_Warning_Count{};
   int i_Warning_Last_Count = 0;
+  std::uint64_t i_Warning_Calls = 0;  // every warning recorded, tallied or not
   std::array<int, kMaxWarningNumber + 1> i_Warning_List{};
   std::array<int, kMaxWarningPrinted + 1> b_Warning_Printed{};
 

@@ -167,7 +167,9 @@ TEST_F(Kept_Node_Test, AKeptSetUpGivesTheModulusOfAFreshOneWhateverTheDeflection
     const int L = One_Layer(tc.model);
     std::vector<std::vector<double>> fresh;
     for (double head : heads) fresh.push_back(Pass(tc.generator, L, head, 2, 41));
-    if (tc.sided) EXPECT_NE(fresh[0], fresh[1]);
+    if (tc.sided) {
+      EXPECT_NE(fresh[0], fresh[1]);
+    }
     const Depth_Terms_Scope solution;
     for (int pass = 0; pass < 5; ++pass) {
       EXPECT_EQ(Pass(tc.generator, L, heads[pass], 2, 41), fresh[pass]) << "pass " << pass + 1;

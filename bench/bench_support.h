@@ -8,7 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
+#include "analysis/lateral_solution.h"
 #include "engine/lgo.h"
+#include "tables/pile_nodes.h"
 
 namespace nelvo::bench {
 
@@ -42,6 +46,24 @@ inline std::filesystem::path Run_Input(const std::string& input, const std::stri
   if (Run_LGO(0, 1) != 0) std::abort();
   std::filesystem::current_path(old);
   return dir;
+}
+
+// Solves load case k again with the tables in place; counts the passes and the
+// time per pass.
+inline void Time_Load_Case(benchmark::State& state, int k) {
+  Lateral_Solution_Params p = Main_Loop_Params(k);
+  p.progress_line.clear();
+  int passes = 0;
+  for (auto _ : state) {
+    const Lateral_Result r = Solve_Lateral_Response(p);
+    if (r.outcome != Lateral_Outcome::Converged) state.SkipWithError("case did not converge");
+    passes = r.iterations;
+    benchmark::DoNotOptimize(Pile_Nodes.YNode[1]);
+  }
+  state.counters["passes"] = passes;
+  state.counters["time_per_pass"] =
+      benchmark::Counter(static_cast<double>(passes) * state.iterations(),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace nelvo::bench

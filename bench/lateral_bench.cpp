@@ -47,22 +47,7 @@ void Prepare_Drilled_Shaft(int increments) {
   Run_Input(Increments(t, "100", increments));
 }
 
-// Solves load case k again with the tables in place.
-void Time_Load_Case(benchmark::State& state, int k) {
-  nelvo::Lateral_Solution_Params p = nelvo::Main_Loop_Params(k);
-  p.progress_line.clear();
-  int passes = 0;
-  for (auto _ : state) {
-    const nelvo::Lateral_Result r = nelvo::Solve_Lateral_Response(p);
-    if (r.outcome != nelvo::Lateral_Outcome::Converged) state.SkipWithError("case did not converge");
-    passes = r.iterations;
-    benchmark::DoNotOptimize(nelvo::Pile_Nodes.YNode[1]);
-  }
-  state.counters["passes"] = passes;
-  state.counters["time_per_pass"] =
-      benchmark::Counter(static_cast<double>(passes) * state.iterations(),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+using nelvo::bench::Time_Load_Case;
 
 void BM_Load_Case(benchmark::State& state) {
   Prepare(static_cast<int>(state.range(0)));

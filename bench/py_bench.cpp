@@ -45,19 +45,7 @@ void Prepare(int increments) {
 
 void BM_Layered_Solution(benchmark::State& state) {
   Prepare(static_cast<int>(state.range(0)));
-  nelvo::Lateral_Solution_Params p = nelvo::Main_Loop_Params(1);
-  p.progress_line.clear();
-  int passes = 0;
-  for (auto _ : state) {
-    const nelvo::Lateral_Result r = nelvo::Solve_Lateral_Response(p);
-    if (r.outcome != nelvo::Lateral_Outcome::Converged) state.SkipWithError("case did not converge");
-    passes = r.iterations;
-    benchmark::DoNotOptimize(nelvo::Pile_Nodes.YNode[1]);
-  }
-  state.counters["passes"] = passes;
-  state.counters["time_per_pass"] =
-      benchmark::Counter(static_cast<double>(passes) * state.iterations(),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  nelvo::bench::Time_Load_Case(state, 1);
 }
 BENCHMARK(BM_Layered_Solution)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 

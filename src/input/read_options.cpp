@@ -24,19 +24,16 @@ constexpr int kTrue = -1;
 constexpr int kFalse = 0;
 constexpr double kMetresPerInch = 0.0254;
 
-// The tolerance and the deflection limit given in the OPTIONS section being
-// read: lengths in the unit system of the input, whatever line order.
-bool tolerance_given = false;
-bool deflection_limit_given = false;
-
 // The kept lengths follow the unit system of the input: a length this input
-// did not give is the kept one, converted when the unit system changed.
+// did not give is the kept one, converted when the unit system changed. A
+// length the input gave, in any of its OPTIONS sections, is in the input's
+// own unit system and is used as given.
 void Settle_Length_Options() {
   Run_Options_Table& o = Run_Options;
   if (o.i_Length_Option_Units != o.IUNITS) {
     const double factor = o.IUNITS == i_Units_SI ? kMetresPerInch : 1.0 / kMetresPerInch;
-    if (!tolerance_given) o.ConvergenceTolerance *= factor;
-    if (!deflection_limit_given) o.MaxDeflectionLimit *= factor;
+    if (!Run_State.b_Tolerance_Given) o.ConvergenceTolerance *= factor;
+    if (!Run_State.b_Deflection_Limit_Given) o.MaxDeflectionLimit *= factor;
   }
   o.i_Length_Option_Units = o.IUNITS;
 }
@@ -100,7 +97,7 @@ void Option_Deflection_Limit() {
     return;
   }
   Run_Options.MaxDeflectionLimit = x;
-  deflection_limit_given = true;
+  Run_State.b_Deflection_Limit_Given = true;
 }
 
 void Tolerance_Error(int n, std::string_view problem, std::string_view advice) {
@@ -139,7 +136,14 @@ void Option_Convergence_Tolerance() {
     }
   }
   Run_Options.ConvergenceTolerance = x;
-  tolerance_given = true;
+  Run_State.b_Tolerance_Given = true;
+}
+
+// The number of cycles belongs to the call that gives it: a static call, or
+// one without a Loading line, runs with one cycle.
+void Option_Static() {
+  Run_Options.b_CyclicLoading = kFalse;
+  Run_Options.NumCycles = 1.0;
 }
 
 void Option_Cyclic() {
@@ -187,7 +191,7 @@ constexpr Option_Entry kOptions[] = {
     {"UseLRFD NO", [] { Run_Options.b_UseLRFD = kFalse; }},
     {"ComputeEIOnly YES", [] { Run_Options.i_Analysis_Type = i_EI_Only_Analysis; }},
     {"ComputeEIOnly NO", [] { Run_Options.i_Analysis_Type = i_Full_Analysis; }},
-    {"Loading STATIC", [] { Run_Options.b_CyclicLoading = kFalse; }},
+    {"Loading STATIC", Option_Static},
     {"Loading CYCLIC", Option_Cyclic},
     {"UsePYModifiers YES", [] { Run_Options.b_UsePYModifiers = kTrue; PY_Modifiers.i_Num_PY_Modifiers = 1; }},
     {"UsePYModifiers NO", [] { Run_Options.b_UsePYModifiers = kFalse; PY_Modifiers.i_Num_PY_Modifiers = 0; }},
@@ -225,8 +229,6 @@ constexpr Option_Entry kOptions[] = {
 }  // namespace
 
 void Read_Options() {
-  tolerance_given = false;
-  deflection_limit_given = false;
   // However the section ends (END OPTIONS, an error, the end of the file).
   struct Settle_On_Return {
     ~Settle_On_Return() { Settle_Length_Options(); }

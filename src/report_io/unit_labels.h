@@ -25,6 +25,8 @@ struct Unit_Labels_Table {
   std::string UnitLblMoment = "     ";     // 5
   std::string UnitLblMoment8 = "        ";  // 8
   std::string UnitLblEI = "        ";       // 8
+
+  bool operator==(const Unit_Labels_Table&) const = default;
 };
 extern Unit_Labels_Table Unit_Labels;
 

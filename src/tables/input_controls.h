@@ -24,6 +24,7 @@ struct Title_Lines_Table {
   std::array<std::string, kNumTitleLines + 1> Title_Lines{};
   std::string& operator[](int k) { return Title_Lines[k]; }
   const std::string& operator[](int k) const { return Title_Lines[k]; }
+  bool operator==(const Title_Lines_Table&) const = default;
 };
 extern Title_Lines_Table Title_Lines;
 

@@ -32,6 +32,8 @@ struct LRFD_Data_Table {
   std::array<double, kMaxLRFDCombos + 1> LRFD_Phi_M{};  // > 0; 0.75 replaces a value <= 0
   std::array<double, kMaxLRFDCombos + 1> LRFD_Phi_V{};
   std::array<std::string, kMaxLRFDCombos + 1> LRFD_Combo_Name{};  // 256 characters
+
+  bool operator==(const LRFD_Data_Table&) const = default;
 };
 extern LRFD_Data_Table LRFD_Data;
 

@@ -48,8 +48,8 @@ void Make_Fresh(Table& table) {
 // The OPTIONS values carry over from the call before: an input that omits an
 // option line runs with the earlier call's value (a rejected value was never
 // stored). Only these fields start every call afresh: the report variants, the
-// loading type and the unit-conversion flag, which the call sets again after
-// reading.
+// loading type with its number of cycles, and the unit-conversion flag, which
+// the call sets again after reading.
 void Reset_Per_Call_Options() {
   static const Run_Options_Table fresh{};
   Run_Options_Table& o = Run_Options;
@@ -57,6 +57,7 @@ void Reset_Per_Call_Options() {
   o.b_PrintMPhiDetails = fresh.b_PrintMPhiDetails;
   o.b_PrintNarrowReport = fresh.b_PrintNarrowReport;
   o.b_CyclicLoading = fresh.b_CyclicLoading;
+  o.NumCycles = fresh.NumCycles;
   o.b_Units_Converted = fresh.b_Units_Converted;
 }
 
@@ -81,9 +82,11 @@ void Reset_Per_Call_State() {
   Reset_Per_Call_Options();
 
   // Run control: error number, warnings, file names, times; the start-up
-  // tables Soil_Model_Codes and Section_Code_Constants are rebuilt.
+  // tables are rebuilt.
   Make_Fresh(Run_State);
   J_SoftClay = 0.5;
+  Make_Fresh(Soil_Model_Codes);
+  Make_Fresh(Section_Code_Constants);
   Build_Startup_Tables();
   Make_Fresh(Unit_Labels);
 
@@ -121,10 +124,6 @@ void Reset_Per_Call_State() {
   Make_Fresh(PY_Dispatch_State);
   Make_Fresh(Depth_Terms);
   Make_Fresh(Layering_Results);
-  // Equivalent depths before the layering correction: layer 1 starts at the
-  // ground surface, the others hold the marker.
-  Layering_Results.XLayerTopEquiv[1] = 0.0;
-  for (int L = 2; L <= kLayerFlagSlots; ++L) Layering_Results.XLayerTopEquiv[L] = kNoEquivalentDepth;
 
   // Results kept for the summaries and the driver reports.
   Make_Fresh(Case_Summary);

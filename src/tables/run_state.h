@@ -53,6 +53,13 @@ struct Run_State_Table {
   // Distributed-load profile of the case: k under "ALL", 0 under "ONE", none
   // (kNoDistLoadSet) without distributed loads.
   int i_DistLoad_Set = kNoDistLoadSet;
+
+  // The convergence tolerance and deflection limit were given by this call's
+  // input (in any OPTIONS section): a unit line does not rescale them.
+  bool b_Tolerance_Given = false;
+  bool b_Deflection_Limit_Given = false;
+
+  bool operator==(const Run_State_Table&) const = default;
 };
 extern Run_State_Table Run_State;
 

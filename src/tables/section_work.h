@@ -76,6 +76,8 @@ struct Section_Work_Table {
   double AsPrestress = 0.0;
   double Conc_Init_Strain = 0.0;
   double Steel_Init_Strain = 0.0;
+
+  bool operator==(const Section_Work_Table&) const = default;
 };
 extern Section_Work_Table Section_Work;
 

@@ -12,13 +12,20 @@ inline constexpr int kLayerSlots = 80;       // per-layer arrays of the soil tab
 inline constexpr int kLayerFlagSlots = 40;   // per-layer flags of the layering report
 inline constexpr int kPYOutputDepthSlots = 100;
 
-// Marker the run set-up writes into XLayerTopEquiv(2..40) before the layering
-// correction has run.
+// Marker of XLayerTopEquiv(2..40) before the layering correction has run.
 inline constexpr double kNoEquivalentDepth = -10000.0;
+
+// Equivalent depths before the layering correction: layer 1 starts at the
+// ground surface, layers 2 to 40 hold the marker.
+constexpr std::array<double, kLayerSlots + 1> Equivalent_Tops_Not_Set() {
+  std::array<double, kLayerSlots + 1> tops{};
+  for (int L = 2; L <= kLayerFlagSlots; ++L) tops[L] = kNoEquivalentDepth;
+  return tops;
+}
 
 struct Layering_Results_Table {
   // Equivalent depth of the top of layer L below the ground surface.
-  std::array<double, kLayerSlots + 1> XLayerTopEquiv{};
+  std::array<double, kLayerSlots + 1> XLayerTopEquiv = Equivalent_Tops_Not_Set();
   // Integrals of ultimate resistance: from the ground surface to the top of
   // layer L (F0) and over layer L (F1); force units of the run.
   std::array<double, kLayerSlots + 1> F0{};

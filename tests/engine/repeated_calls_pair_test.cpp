@@ -4,9 +4,12 @@
 // that fill every table (distributed loads ONE and ALL, soil movements ONE and
 // ALL, LRFD with distributed loads, a circular cage, rock layers, a prestressed
 // section, the pile-length study, the stiffness, pushover and buckling
-// analyses, bending properties only), and must give the status, report, plot
-// file and message file of a run in a fresh process, but for the date and the
-// elapsed times.
+// analyses, bending properties only) or leave options behind (cyclic loading
+// with its number of cycles, from a valid input and from one that fails after
+// the Loading line; switches of soil movement, tip shear and distributed loads
+// without their data), and must give the status, report, plot file and
+// message file of a run in a fresh process, but for the date and the elapsed
+// times.
 //
 // Every run happens in a process of its own: the fresh runs each in a forked
 // child of a process that never called LGO; the pairs in children forked from
@@ -15,8 +18,8 @@
 // The OPTIONS values are the one thing a call may inherit: an input that omits
 // an option line runs with the earlier call's value. A second call that differs
 // from its fresh run is therefore compared once more, with a fresh run whose
-// engine holds the options the first call left; only a difference that remains
-// is a fault.
+// engine holds the options the first call left, but for those that start every
+// call afresh; only a difference that remains is a fault.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,8 +128,17 @@ static_assert(std::is_trivially_copyable_v<Run_Options_Table>);
 void Save_Options(const fs::path& file) {
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(&Run_Options), sizeof Run_Options);
 }
-void Load_Options(const fs::path& file) {
+// The options a call leaves that the next call inherits: the loading (static,
+// one cycle), the report variants and the conversion flag are the call's own.
+void Load_Carried_Options(const fs::path& file) {
   std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&Run_Options), sizeof Run_Options);
+  const Run_Options_Table fresh{};
+  Run_Options.b_CyclicLoading = fresh.b_CyclicLoading;
+  Run_Options.NumCycles = fresh.NumCycles;
+  Run_Options.b_PrintSummaryOnly = fresh.b_PrintSummaryOnly;
+  Run_Options.b_PrintMPhiDetails = fresh.b_PrintMPhiDetails;
+  Run_Options.b_PrintNarrowReport = fresh.b_PrintNarrowReport;
+  Run_Options.b_Units_Converted = fresh.b_Units_Converted;
 }
 
 bool Has_Input_Tag(const fs::path& file) {
@@ -134,9 +146,19 @@ bool Has_Input_Tag(const fs::path& file) {
   return Starts_With(text, "NELVOP9");
 }
 
-// The inputs that fill the tables before each second call.
-const char* const kFirstInputs[] = {"one_profile_drivers_us.nelvo", "all_profiles_prestressed_us.nelvo",
-                                    "lrfd_si.nelvo", "ei_only_us.nelvo", "no_profiles_drivers_us.nelvo"};
+// The inputs that fill the tables, or leave options, before each second call,
+// with the input error each ends with (0: it ends normally).
+struct First_Input {
+  const char* name;
+  int status;
+};
+const First_Input kFirstInputs[] = {
+    {"one_profile_drivers_us.nelvo", 0},      {"all_profiles_prestressed_us.nelvo", 0},
+    {"lrfd_si.nelvo", 0},                     {"ei_only_us.nelvo", 0},
+    {"no_profiles_drivers_us.nelvo", 0},      {"cyclic_clays_us.nelvo", 0},
+    {"cyclic_failed.nelvo", 124},             {"switches_without_data_us.nelvo", 0},
+    {"distributed_loads_without_data_us.nelvo", 126},
+};
 
 using Repeated_Calls = Run_Dir;
 
@@ -154,7 +176,7 @@ TEST_F(Repeated_Calls, EveryInputGivesItsFreshAnswerAsTheSecondCall) {
   }
   ASSERT_GE(seconds.size(), 20u);
 
-  for (const char* first_name : kFirstInputs) {
+  for (const auto& [first_name, first_status] : kFirstInputs) {
     const fs::path first = kFixtures / "repeated_calls" / first_name;
     const fs::path pairs = root / "after" / first_name;
     // The first input once, then every second input in a child of that process.
@@ -163,7 +185,8 @@ TEST_F(Repeated_Calls, EveryInputGivesItsFreshAnswerAsTheSecondCall) {
       Save_Options(pairs / "options");
       for (const fs::path& input : seconds) In_Child([&] { Run_Input_In(pairs / Run_Id(input), input); });
     })) << first_name;
-    ASSERT_TRUE(Ends_Normally(std::stoi(Read_File(pairs / "first" / "status")))) << first_name;
+    const int status = std::stoi(Read_File(pairs / "first" / "status"));
+    ASSERT_TRUE(first_status == 0 ? Ends_Normally(status) : status == first_status) << first_name << ": " << status;
 
     for (const fs::path& input : seconds) {
       const std::string id = Run_Id(input);
@@ -175,7 +198,7 @@ TEST_F(Repeated_Calls, EveryInputGivesItsFreshAnswerAsTheSecondCall) {
         // Fresh again, but with the options the first call left.
         const fs::path dir = pairs / ("options_" + id);
         ASSERT_TRUE(In_Child([&] {
-          Load_Options(pairs / "options");
+          Load_Carried_Options(pairs / "options");
           Run_Input_In(dir, input);
         }));
         fresh = Read_Run(dir);

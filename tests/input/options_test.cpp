@@ -112,8 +112,8 @@ TEST_F(Options, DesignCodesOfTheInteractionOption) {
 }
 
 // Options persist between calls: an option the next input omits keeps its
-// value, except the report variants and the static loading reset per call. A
-// value rejected by its check is not kept for the next call.
+// value, except the report variants and the loading, static with one cycle,
+// reset per call. A value rejected by its check is not kept for the next call.
 TEST_F(Options, PersistAcrossCalls) {
   Run(Options_File("Units SI\nComputeEIOnly YES\nUseTipShear YES\nLoading CYCLIC\n20\nNumberPileIncrements\n200\n"
                    "IterationsLimit\n300\nMaxDeflectionLimit\n2.0\nConvergenceTolerance\n0.000001\n"
@@ -128,7 +128,7 @@ TEST_F(Options, PersistAcrossCalls) {
   EXPECT_EQ(o.IUNITS, 2);
   EXPECT_EQ(o.i_Analysis_Type, 2);
   EXPECT_EQ(o.b_UseTipShear, -1);
-  EXPECT_EQ(o.NumCycles, 20.0);
+  EXPECT_EQ(o.NumCycles, 1.0);
   EXPECT_EQ(o.NumberPileIncrements, 200);
   EXPECT_EQ(o.IterationsLimit, 300);
   EXPECT_EQ(o.MaxDeflectionLimit, 2.0);
@@ -214,11 +214,32 @@ TEST_F(Options, LengthOptionsFollowTheUnitSystem) {
 }
 
 // A length given in the input is in the input's unit system whatever the order
-// of the lines: "Units SI" after the tolerance does not convert it.
+// of the lines or OPTIONS sections: "Units SI" after the tolerance does not
+// convert it; a length not given is the fresh one converted.
 TEST_F(Options, GivenLengthIsInTheInputsUnits) {
   ASSERT_EQ(Read(Options_File("ConvergenceTolerance\n0.000001\nUnits SI\n")), 0);
   EXPECT_EQ(Run_Options.ConvergenceTolerance, 0.000001);
   EXPECT_DOUBLE_EQ(Run_Options.MaxDeflectionLimit, 2.54);
+
+  for (const char* between : {"", "END OPTIONS\nOPTIONS\n"}) {
+    ASSERT_EQ(Read(Options_File(std::string("ConvergenceTolerance\n0.0000025\nMaxDeflectionLimit\n2.5\n") +
+                                between + "Units SI\n")),
+              0)
+        << between;
+    EXPECT_EQ(Run_Options.ConvergenceTolerance, 0.0000025) << between;
+    EXPECT_EQ(Run_Options.MaxDeflectionLimit, 2.5) << between;
+  }
+}
+
+// The loading is the input's own: the last Loading line holds, and a static
+// one runs with one cycle whatever count a Loading CYCLIC line gave before it.
+TEST_F(Options, StaticLoadingHasOneCycle) {
+  ASSERT_EQ(Read(Options_File("Loading CYCLIC\n50\nLoading STATIC\n")), 0);
+  EXPECT_EQ(Run_Options.b_CyclicLoading, 0);
+  EXPECT_EQ(Run_Options.NumCycles, 1.0);
+  ASSERT_EQ(Read(Options_File("Loading STATIC\nLoading CYCLIC\n50\n")), 0);
+  EXPECT_EQ(Run_Options.b_CyclicLoading, -1);
+  EXPECT_EQ(Run_Options.NumCycles, 50.0);
 }
 
 // An error stops the reading at once: later option lines and sections are not read.

@@ -69,9 +69,35 @@ constexpr std::string_view kIntegerSolution =
 constexpr std::string_view kRealSolution =
     "Write this value as a number in decimal or exponent notation, for example 12.5 or 1.25E+01.";
 
-// No input quantity comes near this magnitude; beyond it products and squares
-// of input values overflow to infinity.
+// No input quantity comes near these magnitudes: beyond the largest, products
+// and squares of input values overflow to infinity; below the smallest (0
+// aside), quotients by them do.
 constexpr double kLargestMagnitude = 1.0e30;
+constexpr double kSmallestMagnitude = 1.0e-30;
+
+// Input error 36 for a real no input quantity can have; `underflow` is strtod's
+// word that the value written is nonzero but too small for a double.
+bool Magnitude_In_Range(const Read_Where& where, int value_number, std::string_view token, double v,
+                        bool underflow) {
+  const double a = std::fabs(v);
+  std::string problem;
+  if (a >= kLargestMagnitude) {
+    const std::string limit = Block_Number(kLargestMagnitude);
+    problem = "has a magnitude of " + limit + " or more; every real of the input data must lie between -" + limit +
+              " and " + limit + ".";
+  } else if ((a != 0.0 && a < kSmallestMagnitude) || underflow) {
+    const std::string limit = Block_Number(kSmallestMagnitude);
+    problem = "is not 0 and has a magnitude below " + limit +
+              "; every real of the input data other than 0 must have a magnitude of " + limit + " or more.";
+  } else {
+    return true;
+  }
+  Report_Input_Error(36,
+                     "Value " + Fmt_I(value_number, 0) + " on " + Place(where, Input_Line_Number()) + ", \"" +
+                         Printable_Text(token, 40) + "\", " + problem,
+                     "Correct this value; check its unit and its exponent.");
+  return false;
+}
 
 }  // namespace
 
@@ -161,21 +187,15 @@ bool Free_Format_Read::Next(double& value) {
   errno = 0;
   char* end = nullptr;
   const double v = std::strtod(s.c_str(), &end);
-  // strtod sets ERANGE on overflow and on underflow; an underflow to a tiny or zero
-  // value is a number the engine can use, an overflow is not.
-  if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0)) {
+  // strtod sets ERANGE on overflow and on underflow (to a subnormal or to 0): an
+  // overflow is no number at all, an underflow one below the smallest magnitude.
+  const bool range_error = errno == ERANGE;
+  if (!std::isfinite(v) || (range_error && std::fabs(v) > 1.0)) {
     Value_Error(where_, values_taken_, t, "is beyond the range of a real number.", "Correct this value.");
     failed_ = true;
     return false;
   }
-  if (std::fabs(v) >= kLargestMagnitude) {
-    const std::string limit = Block_Number(kLargestMagnitude);
-    Report_Input_Error(36,
-                       "Value " + Fmt_I(values_taken_, 0) + " on " + Place(where_, Input_Line_Number()) + ", \"" +
-                           Printable_Text(t, 40) + "\", has a magnitude of " + limit +
-                           " or more; every real of the input data must lie between -" + limit + " and " + limit +
-                           ".",
-                       "Correct this value; check its unit and its exponent.");
+  if (!Magnitude_In_Range(where_, values_taken_, t, v, range_error)) {
     failed_ = true;
     return false;
   }

@@ -83,7 +83,12 @@ void Read_Rebar_In_Circle(int k) {
       !Check_Count({kSectionKeyword, "bar bundles x bars per bundle"}, static_cast<int>(bars), kMaxBars,
                    "number of bars (bundles x bars per bundle)"))
     return;
-  if (!Require_Positive(k, "modulus of the reinforcing bars", es)) return;
+  if (!Require_Positive(k, {{"modulus of the reinforcing bars", es},
+                            {"yield stress of the reinforcing bars", fy},
+                            {"bar diameter", db},
+                            {"bar area", ab},
+                            {"cover thickness", cover}}))
+    return;
 
   Pile_Section& s = Pile_Sections.Section[k];
   s.b_Rebar_In_Circle = -1;
@@ -117,7 +122,10 @@ void Read_Rebar_List(int k) {
   if (!Read_Real("rebar yield stress", fy) || !Read_Real("rebar modulus", es) ||
       !Read_Count("number of bars", n, kMaxBars))
     return;
-  if (n > 0 && !Require_Positive(k, "modulus of the reinforcing bars", es)) return;
+  // A list of no bars leaves the steel values unused.
+  if (n > 0 && !Require_Positive(k, {{"modulus of the reinforcing bars", es},
+                                     {"yield stress of the reinforcing bars", fy}}))
+    return;
   Pile_Section& s = Pile_Sections.Section[k];
   s.b_Rebar_In_Circle = 0;
   s.RebarYieldStress = fy;
@@ -133,6 +141,10 @@ void Read_Rebar_List(int k) {
       y /= kMm;
       a /= kMm2;
     }
+    // Coordinates keep their sign; size and area divide the steel ratio and the
+    // bar slices.
+    const std::string bar = "of bar " + Fmt_I(i, 0);
+    if (!Require_Positive(k, {{"diameter " + bar, d}, {"area " + bar, a}})) return;
     s.i_Bar_Size[i] = size;
     s.Bar_Diameter[i] = d;
     s.Bar_Area[i] = a;
@@ -156,6 +168,7 @@ void Read_Autopositioned_Strands(int k) {
     return;
   if (Si_Run()) cover /= kMm;
   if (!Check_Strand_Code(type, size, 1)) return;
+  if (!Require_Positive(k, "cover over the strands", cover)) return;
   if (pattern < 0 || pattern > 2) {
     Report_Error_95("INPUT ERROR - Unrecognized strand pattern " + Fmt_I(pattern, 0) + " for section " +
                     Fmt_I(k, 0) + "; the patterns are 0 (circle), 1 and 2 (square)");
@@ -263,6 +276,8 @@ void Read_Concrete_Properties() {
   }
   s.ConcreteStrength = fc;
   if (!Read_Real("maximum aggregate size", aggregate)) return;
+  // The bar spacing is divided by it; 0 leaves the ratio out.
+  if (!Require_Not_Negative(k, "maximum aggregate size", aggregate, "not given")) return;
   s.AggregateSize = Si_Run() ? aggregate / kMm : aggregate;
 
   std::string line;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "report_io/errors.h"
+#include "input/free_format.h"
 #include "input/input_file.h"
 #include "input/read_reinforcement.h"
 #include "input/section_input.h"
@@ -134,10 +135,48 @@ void Read_Elastic_Shape(int k, bool with_capacity) {
     v.inertia_top /= kMm4;
     v.inertia_bottom /= kMm4;
   }
-  if (!Require_Positive(k, "elastic modulus", v.modulus) ||
-      !Require_Positive(k, "moment of inertia at the top", v.inertia_top) ||
-      !Require_Positive(k, "moment of inertia at the bottom", v.inertia_bottom))
+  // Every value of the shape is a divisor of the stiffness, stress or capacity
+  // computations, or the pile width of the p-y curves.
+  if (!Require_Positive(k, "elastic modulus", v.modulus)) return;
+  if (with_capacity && !Require_Positive(k, {{h_pile ? "moment capacity" : "moment capacity at the top", v.cap_top},
+                                             {"moment capacity at the bottom", v.cap_bottom}}))
     return;
+  switch (shape) {
+    case i_Shape_Rectangular:
+      ok = Require_Positive(k, {{"width at the top", v.width_top},
+                                {"width at the bottom", v.width_bottom},
+                                {"depth at the top", v.depth_top},
+                                {"depth at the bottom", v.depth_bottom}});
+      break;
+    case i_Shape_Circular:
+      ok = Require_Positive(k, {{"diameter at the top", v.width_top}, {"diameter at the bottom", v.width_bottom}});
+      break;
+    case i_Shape_Pipe:
+      ok = Require_Positive(k, {{"diameter at the top", v.width_top},
+                                {"diameter at the bottom", v.width_bottom},
+                                {"wall thickness at the top", v.depth_top},
+                                {"wall thickness at the bottom", v.depth_bottom}});
+      break;
+    case i_Shape_H_Strong:
+    case i_Shape_H_Weak:
+      ok = Require_Positive(k, {{"flange width", v.width_top},
+                                {"section depth", v.depth_top},
+                                {"flange thickness", v.flange},
+                                {"web thickness", v.web}});
+      break;
+    default:
+      ok = Require_Positive(k, {{"pole diameter at the top", v.width_top},
+                                {"pole diameter at the bottom", v.width_bottom},
+                                {"drilled hole diameter", v.hole}});
+      break;
+  }
+  if (!ok) return;
+  const bool checked = h_pile ? Require_Positive(k, {{"area", v.area_top}, {"moment of inertia", v.inertia_top}})
+                              : Require_Positive(k, {{"area at the top", v.area_top},
+                                                     {"area at the bottom", v.area_bottom},
+                                                     {"moment of inertia at the top", v.inertia_top},
+                                                     {"moment of inertia at the bottom", v.inertia_bottom}});
+  if (!checked) return;
 
   Pile_Section& s = Pile_Sections.Section[k];
   s.i_Elastic_Shape = shape;
@@ -363,20 +402,55 @@ bool Read_Section_Lines(int k) {
       *len /= kMm;
   }
 
-  // Values the section analysis divides by.
-  if (type == i_Sec_Rect_Concrete && !Require_Positive(k, "section depth", d.depth)) return false;
-  if (type >= i_Sec_Cased_Shaft && type <= i_Sec_Steel_Pipe &&
-      !Require_Positive(k, type == i_Sec_Steel_Pipe ? "elastic modulus of the pipe" : "elastic modulus of the casing",
-                        d.casing_e))
+  // Values the section analysis divides by, or that make the pile width; a void
+  // or chamfer of 0 is none.
+  const bool steel_tube = type >= i_Sec_Cased_Shaft && type <= i_Sec_Steel_Pipe;
+  const std::string tube = type == i_Sec_Steel_Pipe ? "pipe" : "casing";
+  switch (type) {
+    case i_Sec_Rect_Concrete:
+      ok = Require_Positive(k, {{"section depth", d.depth}, {"section width", d.width}});
+      break;
+    case i_Sec_Cased_Shaft:
+    case i_Sec_Cased_Shaft_Core:
+    case i_Sec_Steel_Pipe:
+      ok = Require_Positive(k, {{"outside diameter", d.diameter},
+                                {"elastic modulus of the " + tube, d.casing_e},
+                                {"wall thickness of the " + tube, d.wall},
+                                {"yield stress of the " + tube, d.casing_fy}});
+      if (ok && type == i_Sec_Cased_Shaft_Core)
+        ok = Require_Positive(k, {{"elastic modulus of the core", d.core_e},
+                                  {"core outside diameter", d.core_d},
+                                  {"core wall thickness", d.core_wall},
+                                  {"core yield stress", d.core_fy}});
+      break;
+    case i_Sec_Square_Prestressed:
+    case i_Sec_Square_Prestressed_Void:
+    case i_Sec_Octagonal_Prestressed:
+    case i_Sec_Octagonal_Prestressed_Void:
+      ok = Require_Positive(k, "width", d.diameter);
+      break;
+    default:  // 1, 5, 6, 13
+      ok = Require_Positive(k, "diameter", d.diameter);
+      break;
+  }
+  if (!ok) return false;
+  if (steel_tube && 2.0 * d.wall > d.diameter) {
+    Report_Out_Of_Range(k, "the wall thickness of the " + tube + " is more than half its diameter.");
     return false;
-  if (type == i_Sec_Cased_Shaft_Core && !Require_Positive(k, "elastic modulus of the core", d.core_e)) return false;
-  if (type == i_Sec_Steel_Pipe) {
-    if (!Require_Positive(k, "wall thickness of the pipe", d.wall)) return false;
-    if (d.diameter > 0.0 && 2.0 * d.wall > d.diameter) {
-      Report_Out_Of_Range(k, "the wall thickness of the pipe is more than half its diameter.");
+  }
+  if (type == i_Sec_Round_Prestressed_Void || type == i_Sec_Square_Prestressed_Void ||
+      type == i_Sec_Octagonal_Prestressed_Void) {
+    if (!Require_Not_Negative(k, "void diameter", d.void_d, "no void")) return false;
+    if (!(d.void_d < d.diameter)) {
+      Report_Out_Of_Range(k, "the void diameter is " + Block_Number(d.void_d) +
+                                 "; it must be less than the diameter or width of the section, " +
+                                 Block_Number(d.diameter) + ".");
       return false;
     }
   }
+  if ((type == i_Sec_Square_Prestressed || type == i_Sec_Square_Prestressed_Void) &&
+      !Require_Not_Negative(k, "corner chamfer", d.chamfer, "no chamfer"))
+    return false;
 
   switch (type) {
     case i_Sec_Rect_Concrete:

@@ -29,15 +29,41 @@ bool Read_Option_Line(std::string_view what, std::string& line) {
   return Read_Text_Line({kSectionKeyword, what}, line);
 }
 
-void Report_Out_Of_Range(int k, std::string_view problem) {
-  Report_Input_Error(36, "Section " + Fmt_I(k, 0) + ": " + std::string(problem),
-                     "Correct the section data; the analysis divides by this value.");
+namespace {
+
+constexpr std::string_view kDividesSolution = "Correct the section data; the analysis divides by this value.";
+
+void Report_Section_Error(int k, std::string_view problem, std::string_view solution) {
+  Report_Input_Error(36, "Section " + Fmt_I(k, 0) + ": " + std::string(problem), solution);
 }
 
-bool Require_Positive(int k, std::string_view what, double value) {
-  if (value > 0.0) return true;
-  Report_Out_Of_Range(k, "the " + std::string(what) + " is " + Block_Number(value) + "; it must be greater than 0.");
+// Input error 36 unless `ok`: section k's `what` is `value`; it must be `range`.
+bool Require_In_Range(int k, std::string_view what, double value, bool ok, std::string_view range,
+                      std::string_view solution) {
+  if (ok) return true;
+  Report_Section_Error(k, "the " + std::string(what) + " is " + Block_Number(value) + "; it must be " +
+                              std::string(range) + ".",
+                       solution);
   return false;
+}
+
+}  // namespace
+
+void Report_Out_Of_Range(int k, std::string_view problem) { Report_Section_Error(k, problem, kDividesSolution); }
+
+bool Require_Positive(int k, std::string_view what, double value) {
+  return Require_In_Range(k, what, value, value > 0.0, "greater than 0", kDividesSolution);
+}
+
+bool Require_Positive(int k, std::initializer_list<Named_Value> values) {
+  for (const Named_Value& v : values)
+    if (!Require_Positive(k, v.what, v.value)) return false;
+  return true;
+}
+
+bool Require_Not_Negative(int k, std::string_view what, double value, std::string_view zero_means) {
+  return Require_In_Range(k, what, value, value >= 0.0, "0 (" + std::string(zero_means) + ") or more",
+                          "Correct the section data.");
 }
 
 std::string Padded_Line(std::string_view line) {

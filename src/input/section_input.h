@@ -4,6 +4,7 @@
 // data.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,16 @@ bool Read_Option_Line(std::string_view what, std::string& line);
 
 // Input error 36 unless value > 0: section k's `what` would be divided by later.
 bool Require_Positive(int k, std::string_view what, double value);
+// The same for several values, checked in order: the first one not above 0 is
+// named.
+struct Named_Value {
+  std::string_view what;
+  double value;
+};
+bool Require_Positive(int k, std::initializer_list<Named_Value> values);
+// Input error 36 unless value >= 0, for a value whose 0 has a meaning of its own
+// (`zero_means`, such as "no void"), but that cannot be negative.
+bool Require_Not_Negative(int k, std::string_view what, double value, std::string_view zero_means);
 // Input error 36 with the given problem text.
 void Report_Out_Of_Range(int k, std::string_view problem);
 

@@ -65,13 +65,17 @@ struct Real_Form {
   const char* token;
   bool ok;
   double value;
+  int error = 126;  // when not ok
 };
 
 TEST_F(Free_Format, RealForms) {
   const Real_Form forms[] = {
       {"12", true, 12.0},        {"1.5", true, 1.5},       {".5", true, 0.5},
       {"5.", true, 5.0},         {"-2.5e-3", true, -2.5e-3}, {"1E3", true, 1000.0},
-      {"1.5d2", true, 150.0},    {"1.5D+2", true, 150.0},  {"1e-400", true, 0.0},
+      {"1.5d2", true, 150.0},    {"1.5D+2", true, 150.0},  {"0e-400", true, 0.0},
+      {"1e-30", true, 1e-30},    {"-1e-30", true, -1e-30}, {"0.0", true, 0.0},
+      // Nonzero magnitudes below 1E-30, subnormal or below even those: input error 36.
+      {"9.99e-31", false, 0, 136}, {"-1e-320", false, 0, 136}, {"1e-400", false, 0, 136},
       {"1e999", false, 0},       {"nan", false, 0},        {"inf", false, 0},
       {"0x10", false, 0},        {"1.2.3", false, 0},      {"e5", false, 0},
       {"1e", false, 0},          {".", false, 0},          {"1e+", false, 0},
@@ -84,7 +88,7 @@ TEST_F(Free_Format, RealForms) {
       EXPECT_NEAR(v, f.value, std::fabs(f.value) * 1e-15) << f.token;
     } else {
       EXPECT_EQ(v, -99.0) << f.token;
-      EXPECT_EQ(Run_State.i_Error_Number, 126) << f.token;
+      EXPECT_EQ(Run_State.i_Error_Number, f.error) << f.token;
     }
     Close_Input_File();
     Close_Output_Files();

@@ -33,6 +33,11 @@ const std::string kShaftUS = "example:drilled_shaft_us.nelvo";
 // section comes last, so a case can end the file early.
 const std::string kFullUS = "fixture:input/full_run_us.nelvo";
 const std::string kPipeSI = "example:steel_pipe_si.nelvo";
+const std::string kElasticUS = "example:drilled_shaft_elastic_us.nelvo";
+// A square prestressed pile (type 7) with auto-positioned strands.
+const std::string kPrestressedUS = "fixture:repeated_calls/all_profiles_prestressed_us.nelvo";
+// Section 2 (type -13) is given by moment-curvature points, from line 70.
+const std::string kCurvesUS = "fixture:repeated_calls/ei_only_us.nelvo";
 
 std::string Base_Text(const std::string& file) {
   const std::string prefix = file.substr(0, file.find(':') + 1);
@@ -167,6 +172,37 @@ const std::vector<Range_Case>& Cases() {
       {"ConcreteBelowCrackingLimitSI", kSI, 19, "387.8", 136, {"is 387.8", "387.830098 kPa or more"}},
       {"ConcreteLimitWithDecimalComma", kUS, 29, "50.5", 136, {"is 50,5", "56,25 psi or more"}, 2},
       {"BarModulusWithDecimalComma", kUS, 36, "-2.5", 136, {"modulus of the reinforcing bars is -2,5"}, 2},
+      // Vanishing and negative section values.
+      {"ElasticAreaNegative", kElasticUS, 43, "-5.0", 136,
+       {"Section 1: the area at the top is -5; it must be greater than 0.", "the analysis divides by this value"}},
+      {"ElasticAreaTiny", kElasticUS, 43, "1e-320", 136,
+       {"Value 1", "line 43", "section SECTIONS", "\"1e-320\"", "is not 0 and has a magnitude below 1.000000E-30",
+        "other than 0 must have a magnitude of 1.000000E-30 or more"}},
+      {"ElasticInertiaBottomZero", kElasticUS, 46, "0.0", 136, {"Section 1: the moment of inertia at the bottom is 0"}},
+      {"ElasticModulusZero", kElasticUS, 40, "0", 136, {"Section 1: the elastic modulus is 0"}},
+      {"ElasticDiameterBottomZero", kElasticUS, 42, "0.0", 136, {"Section 1: the diameter at the bottom is 0"}},
+      {"PipeDiameterZeroSI", kPipeSI, 40, "0.0", 136, {"Section 1: the outside diameter is 0"}},
+      {"PipeYieldStressNegativeSI", kPipeSI, 42, "-5.0", 136, {"Section 1: the yield stress of the pipe is -5"}},
+      {"PipeWallTinySI", kPipeSI, 41, "-1.0e-31", 136, {"line 41", "\"-1.0e-31\"", "below 1.000000E-30"}},
+      {"ShaftDiameterZero", kShaftUS, 40, "0.0", 136, {"Section 1: the diameter is 0; it must be greater than 0."}},
+      {"AggregateSizeNegative", kShaftUS, 42, "-5.0", 136,
+       {"Section 1: the maximum aggregate size is -5; it must be 0 (not given) or more."}},
+      {"AggregateSizeTiny", kShaftUS, 42, "1e-320", 136, {"line 42", "\"1e-320\"", "below 1.000000E-30"}},
+      {"AggregateSizeNegativeSI", kSI, 20, "-19.5", 136, {"the maximum aggregate size is -19,5"}, 2},
+      {"BarAreaZero", kShaftUS, 52, "0.0", 136, {"Section 1: the bar area is 0; it must be greater than 0."}},
+      {"BarAreaNegativeSI", kSI, 30, "-510.0", 136, {"Section 1: the bar area is -5.100000E-04"}},
+      {"CoverZero", kShaftUS, 53, "0.0", 136, {"Section 1: the cover thickness is 0"}},
+      {"BarYieldStressZero", kUS, 35, "0.0", 136, {"Section 1: the yield stress of the reinforcing bars is 0"}},
+      {"ChamferNegative", kPrestressedUS, 41, "-5.0", 136,
+       {"Section 1: the corner chamfer is -5; it must be 0 (no chamfer) or more."}},
+      {"StrandCoverZero", kPrestressedUS, 56, "0.0", 136, {"Section 1: the cover over the strands is 0"}},
+      {"BendingCurvatureZero", kCurvesUS, 71, "0.0", 136,
+       {"Section 2: point 2 of bending table 1 gives a bending stiffness or curvature that is not greater than 0"}},
+      {"BendingMomentNegative", kCurvesUS, 70, "-1000.0", 136, {"Section 2: point 2 of bending table 1"}},
+      {"BendingMomentTiny", kCurvesUS, 72, "1e-320", 136, {"line 72", "\"1e-320\""}},
+      {"LoadShearTiny", kShaftUS, 65, "1, 1, 1.0e-31, 1200000.0, 100000.0, 1", 136,
+       {"Value 3", "line 65", "section LOADING", "\"1.0e-31\"", "below 1.000000E-30"}},
+      {"TinyRealWithDecimalComma", kUS, 120, "-1e-31", 136, {"\"-1e-31\"", "1,000000E-30"}, 2},
       // Magnitudes of 1E+30 or more in any real field.
       {"Real1E100", kShaftUS, 61, "57.6, 32.0, 1.0e100", 136,
        {"Value 3", "line 61", "\"1.0e100\"", "1.000000E+30 or more"}},
@@ -186,6 +222,13 @@ const std::vector<Range_Case>& Cases() {
       {"SubgradeModulusZero", kShaftUS, 62, "57.6, 34.0, 0.0", 0, {}},
       {"GSIZeroAndRockType71", kUS, 82, "60.0, 5000.0, 71, 0.25, 0.0, 200000.0, 0.0", 0, {}},
       {"RealJustBelow1E30", kUS, 120, "9.99e29", 0, {}},
+      {"RealOf1EMinus30", kUS, 120, "1.0e-30", 0, {}},
+      {"ZeroWrittenWithATinyExponent", kUS, 120, "0.0e-400", 0, {}},
+      // 0 where it means none or not given.
+      {"AggregateSizeZero", kShaftUS, 42, "0.0", 0, {}},
+      {"AggregateSizeZeroSI", kSI, 20, "0", 0, {}},
+      {"ChamferZero", kPrestressedUS, 41, "0.0", 0, {}},
+      {"ShearCapacityZeroOfElasticPlastic", "fixture:lrfd/elastic_plastic_two_sections.nelvo", 39, "0.0", -400, {}},
       {"StiffnessPointsZero", kUS, 112, "0", 0, {}},
       {"FullRunWithModifiersAndStiffnessMethod1", kFullUS, 1, "NELVOP9", 0, {}},
       {"PMultiplierZero", kFullUS, 72, "1, 0.0, 0.0, 1.0", 0, {}},

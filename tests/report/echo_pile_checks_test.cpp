@@ -263,15 +263,14 @@ TEST_F(Echo_Run, InputChecksOfTheEcho) {
   };
   const std::string no_sections = Small_Sections();
   const Case cases[] = {
+      // A pile width of zero is refused where the section is read, before the
+      // echo (Echo_Block.PileWidthOfZero has the echo's own check).
       {"pile width of zero",
        {{"36.0\n36.0\n1017", "0.0\n36.0\n1017"}},
-       127,
-       {"", "**** Input Data Error No. 27 ****", "",
-        "Problem:  Zero values for one of the following values were entered for ",
-        "          one or more values of pile diameter.", "",
-        "Solution: NONE of these values may be zero. Correct the pile property ", "          data in your input data.",
-        ""},
-       true},
+       136,
+       {"", "", "**** Input Data Error No. 36 ****", "",
+        "Problem:  Section 1: the diameter at the top is 0; it must be greater than 0."},
+       false},
       {"no pile sections",
        {{no_sections, ""}},
        117,
@@ -312,15 +311,31 @@ TEST_F(Echo_Run, InputChecksOfTheEcho) {
   }
 }
 
-// An error inside the pile properties leaves the rest of the echo running.
-TEST_F(Echo_Run, EchoGoesOnAfterAnErrorInAnEarlierBlock) {
-  EXPECT_EQ(Run(Small_Input({{"36.0\n36.0\n1017", "0.0\n36.0\n1017"}})), 127);
+// A pile width of zero in the section profile is input error 27 of the echo;
+// the reader refuses such widths, so the profile is changed after reading. The
+// error inside the pile properties leaves the rest of the echo running.
+TEST_F(Echo_Block, PileWidthOfZero) {
+  ASSERT_EQ(Read(Small_Input()), 0);
+  Section_Profile.Width[1] = 0.0;
+  Echo_Input_Data();
+  EXPECT_EQ(Run_State.i_Error_Number, 127);
+  const std::vector<std::string> block = {"",
+                                          "**** Input Data Error No. 27 ****",
+                                          "",
+                                          "Problem:  Zero values for one of the following values were entered for ",
+                                          "          one or more values of pile diameter.",
+                                          "",
+                                          "Solution: NONE of these values may be zero. Correct the pile property ",
+                                          "          data in your input data.",
+                                          ""};
+  Close_Output_Files();
   const auto report = Report_Lines();
+  EXPECT_TRUE(Has_Block(report, block));
+  EXPECT_TRUE(Has_Block(Message_Lines(), block));
   const size_t error = Find_Line(report, "**** Input Data Error No. 27 ****");
   ASSERT_LT(error, report.size());
   EXPECT_LT(Find_Line(report, "                       Ground Slope and Pile Batter Angles", error), report.size());
   EXPECT_LT(Find_Line(report, "                               Static Loading Type", error), report.size());
-  EXPECT_NE(Find_Line(report, "The analysis ended due to input error No. 27."), report.size());
 }
 
 // With one cycle, input error 28 is found while echoing and input error 22 in

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every example, test fixture and benchmark input through a nelvo binary, in both decimal
 # modes, and keeps each run's exit code, report, plot, message and moment-curvature files with the
-# date and run-time lines masked. NELVO_EXTRA_INPUTS may name a directory of further *.nelvo
-# inputs (a fuzzing corpus with the tag line added, say), run in the point mode only. Two such
-# directories from two builds must be equal (diff -r):
+# date and run-time lines masked. The benchmark inputs are found, or written, as by
+# bench/run_inputs.sh. NELVO_EXTRA_INPUTS may name a directory of further *.nelvo inputs (a
+# fuzzing corpus with the tag line added, say), run in the point mode only. Two such directories
+# from two builds must be equal (diff -r):
 #   bench/golden.sh build-old/src/nelvo /tmp/old && bench/golden.sh build/src/nelvo /tmp/new
 #   diff -r /tmp/old /tmp/new
 set -euo pipefail
@@ -11,11 +12,12 @@ set -euo pipefail
 nelvo=$(realpath "$1")
 out=$(realpath -m "$2")
 root=$(cd "$(dirname "$0")/.." && pwd)
-bench_inputs=$(realpath -m "${NELVO_BENCH_INPUTS:-$root/../shared/bench}")
-[ -d "$bench_inputs" ] || echo "note: no benchmark inputs in $bench_inputs (set NELVO_BENCH_INPUTS)" >&2
 rm -rf "$out" && mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$root/bench/bench_inputs.sh"
+bench_inputs=$(bench_inputs_dir "$root" "$work/bench-inputs")
+[ -d "$bench_inputs" ] || echo "note: no benchmark inputs in $bench_inputs" >&2
 
 mask() {  # date line of the report header, run-time lines of the report and message file
   sed -e 's/^\(               Date:  \).*/\1(masked)/' \

@@ -27,12 +27,16 @@ mask() {  # date line of the report header, run-time lines of the report and mes
 
 run_one() {  # input-file  mode(plain|comma)
   local input=$1 mode=$2
-  local rel=${input#"$root"/}
-  if [ "$rel" = "$input" ]; then
-    case $input in
-      "$extra_inputs"/*) rel=extra/$(basename "$input") ;;
-      *) rel=bench-inputs/$(basename "$input") ;;
-    esac
+  # Benchmark and extra inputs are named by their directory's role, not its path, so that two
+  # runs compare whichever directories they took them from.
+  local from rel
+  from=$(dirname "$input")
+  if [ -n "$extra_inputs" ] && [ "$from" = "$extra_inputs" ]; then
+    rel=extra/$(basename "$input")
+  elif [ "$from" = "$bench_inputs" ]; then
+    rel=bench-inputs/$(basename "$input")
+  else
+    rel=${input#"$root"/}
   fi
   local name=${rel//\//__}.$mode
   local dir=$work/$name
@@ -54,7 +58,7 @@ run_one() {  # input-file  mode(plain|comma)
 export -f run_one mask
 extra_inputs=
 [ -n "${NELVO_EXTRA_INPUTS:-}" ] && extra_inputs=$(realpath "$NELVO_EXTRA_INPUTS")
-export nelvo out work root extra_inputs
+export nelvo out work root extra_inputs bench_inputs
 
 {
   find "$root/examples" "$root/tests/fixtures" -type f \( -name '*.nelvo' -o -name '*.dat' \)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every example, test fixture and benchmark input through a nelvo binary, in both decimal
 # modes, and keeps each run's exit code, report, plot, message and moment-curvature files with the
-# date and run-time lines masked. NELVO_EXTRA_INPUTS may name a directory of further *.nelvo
-# inputs (a fuzzing corpus with the tag line added, say), run in the point mode only. Two such
-# directories from two builds must be equal (diff -r):
+# date and run-time lines masked. The benchmark inputs are found, or written, as by
+# bench/run_inputs.sh. NELVO_EXTRA_INPUTS may name a directory of further *.nelvo inputs (a
+# fuzzing corpus with the tag line added, say), run in the point mode only. Two such directories
+# from two builds must be equal (diff -r):
 #   bench/golden.sh build-old/src/nelvo /tmp/old && bench/golden.sh build/src/nelvo /tmp/new
 #   diff -r /tmp/old /tmp/new
 set -euo pipefail
@@ -11,11 +12,12 @@ set -euo pipefail
 nelvo=$(realpath "$1")
 out=$(realpath -m "$2")
 root=$(cd "$(dirname "$0")/.." && pwd)
-bench_inputs=$(realpath -m "${NELVO_BENCH_INPUTS:-$root/../shared/bench}")
-[ -d "$bench_inputs" ] || echo "note: no benchmark inputs in $bench_inputs (set NELVO_BENCH_INPUTS)" >&2
 rm -rf "$out" && mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$root/bench/bench_inputs.sh"
+bench_inputs=$(bench_inputs_dir "$root" "$work/bench-inputs")
+[ -d "$bench_inputs" ] || echo "note: no benchmark inputs in $bench_inputs" >&2
 
 mask() {  # date line of the report header, run-time lines of the report and message file
   sed -e 's/^\(               Date:  \).*/\1(masked)/' \
@@ -25,12 +27,16 @@ mask() {  # date line of the report header, run-time lines of the report and mes
 
 run_one() {  # input-file  mode(plain|comma)
   local input=$1 mode=$2
-  local rel=${input#"$root"/}
-  if [ "$rel" = "$input" ]; then
-    case $input in
-      "$extra_inputs"/*) rel=extra/$(basename "$input") ;;
-      *) rel=bench-inputs/$(basename "$input") ;;
-    esac
+  # Benchmark and extra inputs are named by their directory's role, not its path, so that two
+  # runs compare whichever directories they took them from.
+  local from rel
+  from=$(dirname "$input")
+  if [ -n "$extra_inputs" ] && [ "$from" = "$extra_inputs" ]; then
+    rel=extra/$(basename "$input")
+  elif [ "$from" = "$bench_inputs" ]; then
+    rel=bench-inputs/$(basename "$input")
+  else
+    rel=${input#"$root"/}
   fi
   local name=${rel//\//__}.$mode
   local dir=$work/$name
@@ -52,7 +58,7 @@ run_one() {  # input-file  mode(plain|comma)
 export -f run_one mask
 extra_inputs=
 [ -n "${NELVO_EXTRA_INPUTS:-}" ] && extra_inputs=$(realpath "$NELVO_EXTRA_INPUTS")
-export nelvo out work root extra_inputs
+export nelvo out work root extra_inputs bench_inputs
 
 {
   find "$root/examples" "$root/tests/fixtures" -type f \( -name '*.nelvo' -o -name '*.dat' \)

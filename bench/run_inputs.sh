@@ -2,15 +2,17 @@
 # Whole-process times of the typical example and the two worst-size benchmark inputs through the
 # nelvo host: median, min and max wall seconds of N runs (default 5) and the peak resident memory.
 #   bench/run_inputs.sh [NELVO [N]]      (NELVO defaults to build/src/nelvo)
-# Set NELVO_BENCH_INPUTS to the directory holding worst_core.nelvo and worst_all.nelvo.
+# The worst-size inputs come from NELVO_BENCH_INPUTS, or ../shared/bench beside the checkout, or
+# else are written by bench/make_worst_inputs.sh into the scratch directory.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 nelvo=$(realpath "${1:-$root/build/src/nelvo}")
 runs=${2:-5}
-bench_inputs=${NELVO_BENCH_INPUTS:-$root/../shared/bench}
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$root/bench/bench_inputs.sh"
+bench_inputs=$(bench_inputs_dir "$root" "$work/bench-inputs")
 
 printf '%-24s %9s %9s %9s %10s\n' input median_s min_s max_s peak_MiB
 for input in "$root/examples/drilled_shaft_us.nelvo" "$bench_inputs/worst_core.nelvo" "$bench_inputs/worst_all.nelvo"; do

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
+
+#include "report_io/files.h"
 
 extern "C" int32_t LGO(int32_t, int32_t);
 
@@ -21,6 +24,26 @@ constexpr int kExitRuntimeError = 2;
 constexpr int kExitInternalError = 3;
 constexpr int kExitUsage = 64;
 constexpr int kMomentCurvatureNames = 100;
+
+namespace fs = std::filesystem;
+
+// The time a file was last written; the least time when there is no such file.
+fs::file_time_type Write_Time(const fs::path& file) {
+  std::error_code ec;
+  const auto t = fs::last_write_time(file, ec);
+  return ec ? fs::file_time_type::min() : t;
+}
+
+// Where the run's report lines are: the report, or, when the run could not
+// write it (an input file that cannot be opened, a full disk), the engine's
+// fallback report file in the current directory, which the engine writes only
+// then and which is removed before the run.
+std::string Report_Place(const std::string& report, fs::file_time_type report_before) {
+  std::error_code ec;
+  if (!fs::exists(nelvo::kFallbackReportFile, ec)) return report;
+  if (Write_Time(report) == report_before) return nelvo::kFallbackReportFile;
+  return report + " (its end is in " + nelvo::kFallbackReportFile + ")";
+}
 
 int Usage() {
   std::cerr << "usage: nelvo [--comma] INPUT\n"
@@ -57,7 +80,6 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
-  namespace fs = std::filesystem;
   const fs::path in(input);
   const fs::path stem = in.parent_path() / in.stem();
   const std::string report = stem.string() + ".lp9o";
@@ -77,6 +99,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::error_code ec;
+  fs::remove(nelvo::kFallbackReportFile, ec);
+  const fs::file_time_type report_before = Write_Time(report);
   const int32_t r = LGO(0, comma ? 2 : 1);
 
   if (r == 0) {
@@ -90,11 +115,13 @@ int main(int argc, char** argv) {
     return kExitNormal;
   }
   if (r >= 100 && r <= 199) {
-    std::cout << "The analysis ended due to input error No. " << r - 100 << ". Report: " << report << '\n';
+    std::cout << "The analysis ended due to input error No. " << r - 100 << ". Report: " << Report_Place(report, report_before)
+              << '\n';
     return kExitInputError;
   }
   if (r >= 200 && r <= 299) {
-    std::cout << "The analysis ended due to runtime error No. " << r - 200 << ". Report: " << report << '\n';
+    std::cout << "The analysis ended due to runtime error No. " << r - 200
+              << ". Report: " << Report_Place(report, report_before) << '\n';
     return kExitRuntimeError;
   }
   std::cout << "The analysis ended due to an internal error (" << r << "). Messages: " << messages << '\n';

@@ -145,7 +145,7 @@ bool Report_Write_Failures() {
                           " could not be written completely: a write, flush or close of it failed (the disk "
                           "may be full).";
     if (f->Fallback_Name() != nullptr)
-      problem += std::string(" Its lines from the failure on are in ") + f->Fallback_Name() +
+      problem += std::string(" This error block and the end lines of the run are in ") + f->Fallback_Name() +
                  " in the current directory.";
     // The host may show neither file when one of them failed: the console gets the block too.
     std::fprintf(stderr, "**** Runtime Error No. 60 ****\n\n%s\n", problem.c_str());

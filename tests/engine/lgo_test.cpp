@@ -197,6 +197,13 @@ TEST_F(Lgo, OutputFileOnAFullDiskIsRuntimeError60) {
       continue;
     }
     EXPECT_NE(console.find(c.problem_start + 10), std::string::npos) << name;
+    for (const char* fallback : {kFallbackReportFile, kFallbackMessageFile}) {
+      const bool used = std::find(c.files_with_block.begin(), c.files_with_block.end(), fallback) !=
+                        c.files_with_block.end();
+      const std::string says = std::string(" This error block and the end lines of the run are in ") + fallback +
+                               " in the current directory.";
+      EXPECT_EQ(console.find(says) != std::string::npos, used) << name << ": " << fallback;
+    }
     for (const std::string& f : c.files_with_block) {
       const auto lines = Read_Lines(f);
       EXPECT_TRUE(Contains_Lines(lines, {"", "", "**** Runtime Error No. 60 ****", ""})) << name << " in " << f;

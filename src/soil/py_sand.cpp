@@ -240,7 +240,9 @@ void Sand_Reese_Model::Derive_Curve(const PY_Point& pt) {
   yk_ = 0.0;
   if (zg >= 0.0) {
     m_ = (pu_ - pm_) / (yu_ - ym_);
-    if (zg != 0.0) {
+    // No overburden (the ground surface, or weightless layers above): no
+    // resistance, and the curve stays at p = 0 as at the surface.
+    if (zg != 0.0 && pm_ != 0.0) {
       n_ = pm_ / (m_ * ym_);
       c_ = pm_ / std::pow(ym_, 1.0 / n_);
       yk_ = std::pow(c_ / kx_, n_ / (n_ - 1.0));

@@ -186,6 +186,9 @@ const std::vector<Range_Case>& Cases() {
       // A sand layer under weightless layers has no overburden at its top: a
       // p-y curve of zero there, as at the ground surface.
       {"SandUnderWeightlessLayer", kCover, 1, "NELVOP9", -308, {}},
+      // Sand whose k runs to 0 at its bottom: there the initial line has no
+      // slope and never meets the parabola; the curve is p = 0.
+      {"SandSubgradeModulusToZeroAtTheBottom", kCover, 54, "57.6, 34.0, 0.0", -308, {}},
       // Cemented silt at the ground surface: k z = 0, the line never reaches Pu.
       {"CementedSiltAtTheGroundSurface", kSiltSurface, 1, "NELVOP9", 0, {}},
       // The runtime message file gets the text of an unrecognised stress-strain

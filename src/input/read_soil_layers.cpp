@@ -133,7 +133,11 @@ const Item_Range* Range_Of(const Model_Reads& model, Soil_Item item) {
     case I::Es_Elastic: return &kAtLeastZero;
     case I::Sr: return &kAtLeastZero;
     case I::SPT: return &kAtLeastZero;
-    case I::C: return model.code == "Vuggy LS" ? &kAboveZero : nullptr;
+    // Cemented silt checks a cohesion of 0 below the layer top itself, but
+    // takes a negative one at the top into its curve's exponent.
+    case I::C:
+      if (model.code == "Vuggy LS") return &kAboveZero;
+      return model.code == "Cem Silt" ? &kAtLeastZero : nullptr;
     case I::Rock_Qu: return &kAboveZero;
     case I::GSI: return &kGSI;
     case I::Rock_Type: return &kRockType;
@@ -145,7 +149,7 @@ const Item_Range* Range_Of(const Model_Reads& model, Soil_Item item) {
 std::string_view Item_Name(const Model_Reads& model, Soil_Item item) {
   switch (item) {
     case I::Gamma: return "effective unit weight";
-    case I::C: return "uniaxial compressive strength";
+    case I::C: return model.code == "Cem Silt" ? "cohesion" : "uniaxial compressive strength";
     case I::Phi: return "friction angle";
     case I::Eps50: return "epsilon-50";
     case I::K: return model.code == "WeakRock" ? "initial rock modulus Eir" : "subgrade modulus k";
@@ -242,6 +246,21 @@ bool Read_User_Curve(int layer, int k, bool top) {
   return true;
 }
 
+// Massive rock divides by the mean effective unit weight from the ground
+// surface to its depth; at the top of the rock that mean is the one of the
+// layers above, which must not all be weightless.
+bool Check_Weight_Above_Rock(int layer, const std::string& what) {
+  const Soil_Layers_Table& s = Soil_Layers;
+  if (layer == 1) return true;
+  for (int k = 1; k <= 2 * (layer - 1); ++k)
+    if (s.Soil_Gamma[k] > 0.0) return true;
+  Report_Value_Out_Of_Range({kSection, what},
+                            "effective unit weight of the soil layers above soil layer " + Fmt_I(layer, 0) +
+                                " (MassRock)",
+                            0.0, "greater than 0 in at least one of them");
+  return false;
+}
+
 void Report_Top_Layer_Error() {
   Write_Report_And_Messages({
       "",
@@ -306,6 +325,7 @@ void Read_Soil_Layers() {
                          "Give the layer one of the soil model indices 1 to 18.");
       return;
     }
+    if (model->code == "MassRock" && !Check_Weight_Above_Rock(layer, what)) return;
     s.i_SoilLayer_py_Type[layer] = model_index;
     s.XLayerTop[layer] = top;
     s.XLayerBottom[layer] = bottom;

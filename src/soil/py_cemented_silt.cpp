@@ -458,7 +458,12 @@ void Cemented_Silt_Model::Write_Block(const PY_Point& pt) {
       break;
     case Curve_Type::Bi_Linear:
       f.Write_Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
-      Write_PY_Value_Line("Yur                            ", yur_, 5, len);
+      // Without an initial slope (k ze = 0 at the ground surface) the line
+      // never reaches Pu: the curve is zero and has no Yur to print.
+      if (std::isfinite(yur_))
+        Write_PY_Value_Line("Yur                            ", yur_, 5, len);
+      else
+        f.Write_Line("The initial slope k ze is 0 at this depth: the curve stays at p = 0 and has no Yur.");
       Write_PY_Value_Line("Pur                            ", pu_, 5, line_load);
       break;
     case Curve_Type::None:

@@ -240,7 +240,9 @@ void Sand_Reese_Model::Derive_Curve(const PY_Point& pt) {
   yk_ = 0.0;
   if (zg >= 0.0) {
     m_ = (pu_ - pm_) / (yu_ - ym_);
-    if (zg != 0.0) {
+    // No overburden (the ground surface, or weightless layers above): no
+    // resistance, and the curve stays at p = 0 as at the surface.
+    if (zg != 0.0 && pm_ != 0.0) {
       n_ = pm_ / (m_ * ym_);
       c_ = pm_ / std::pow(ym_, 1.0 / n_);
       yk_ = std::pow(c_ / kx_, n_ / (n_ - 1.0));
@@ -382,8 +384,14 @@ void Sand_Reese_Model::Write_Block(const PY_Point& pt) {
   Write_PY_Value_Line("C = Pm/(Ym^(1/n))", c_, 4);
   Write_PY_Value_Line("n = Pm/(m Ym)", n_, 4);
   Write_PY_Value_Line("m = (Pu-Pm)/(Yu-Ym)", m_, 4);
-  Write_PY_Value_Line("Yk = [c/(kx)]^(n/(n-1))", yk_, 4, len);
-  Write_PY_Value_Line("Pk", pk_, 3, line_load);
+  // An initial slope k z of 0 (k running to 0 at the layer bottom), or one
+  // too small, never meets the parabola: the curve is the initial line.
+  if (std::isfinite(yk_) && std::isfinite(pk_)) {
+    Write_PY_Value_Line("Yk = [c/(kx)]^(n/(n-1))", yk_, 4, len);
+    Write_PY_Value_Line("Pk", pk_, 3, line_load);
+  } else {
+    Report_File().Write_Line("The initial line k z y does not meet the parabola at this depth: no Yk and Pk.");
+  }
   Write_PY_Value_Line("Ym = b/60", ym_, 4, len);
   Write_PY_Value_Line("Pm = B ps", pm_, 3, line_load);
   Write_PY_Value_Line("Yu = 3b/80", yu_, 4, len);
@@ -443,7 +451,9 @@ void Sand_Reese_Model::Report_Deflections(const PY_Point& /*pt*/, PY_Report_Defl
       break;
     }
     case Curve_Shape::Bi_Linear: {
-      const double y0 = pu_ / kx_;  // the initial line reaches Pu
+      // The initial line reaches Pu; a line of slope 0 never does, and its
+      // curve (p = 0) is listed up to the plateau's deflections.
+      const double y0 = kx_ > 0.0 ? pu_ / kx_ : yu_;
       list.Add(y0 / 14.0);
       for (int j = 3; j <= 14; ++j) list.Add((j - 1) * y0 / 14.0);
       list.Add(y0);
@@ -454,6 +464,7 @@ void Sand_Reese_Model::Report_Deflections(const PY_Point& /*pt*/, PY_Report_Defl
   }
   // Where the initial line still lies below the plateau at the last two
   // points, they show the corner of the line on the plateau instead.
+  if (kx_ <= 0.0) return;
   if (kx_ * list.y[16] < Pieces(list.y[16])) list.y[16] = pu_ / kx_;
   if (kx_ * list.y[17] < Pieces(list.y[17])) list.y[17] = 1.025 * yu_ + pu_ / kx_;
 }

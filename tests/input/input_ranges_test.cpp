@@ -38,6 +38,11 @@ const std::string kElasticUS = "example:drilled_shaft_elastic_us.nelvo";
 const std::string kPrestressedUS = "fixture:repeated_calls/all_profiles_prestressed_us.nelvo";
 // Section 2 (type -13) is given by moment-curvature points, from line 70.
 const std::string kCurvesUS = "fixture:repeated_calls/ei_only_us.nelvo";
+// Soft clay without unit weight over sand over vuggy limestone, curves printed
+// at the top of the sand and of the rock.
+const std::string kCover = "fixture:input/weightless_cover_us.nelvo";
+// Cemented silt from the ground surface, a curve printed there.
+const std::string kSiltSurface = "fixture:input/silt_at_surface_us.nelvo";
 
 std::string Base_Text(const std::string& file) {
   const std::string prefix = file.substr(0, file.find(':') + 1);
@@ -208,6 +213,20 @@ const std::vector<Range_Case>& Cases() {
        {"Value 3", "line 61", "\"1.0e100\"", "1.000000E+30 or more"}},
       {"RealMinus1E30", kUS, 26, "-1.0e30", 136, {"Value 1", "\"-1.0e30\"", "section SECTIONS"}},
       {"Real1E30WithDecimalComma", kUS, 120, "1e30", 136, {"\"1e30\"", "1,000000E+30"}, 2},
+      // Vanishing and negative soil values.
+      {"CementedSiltCohesionNegative", kUS, 88, "60.0, -5.0, 33.0, 0.0, 500.0", 136,
+       {"cohesion of soil layer 15 (Cem Silt)", "line 88", "is -5", "0 or more"}},
+      {"MassiveRockUnderWeightlessLayers", kCover, 52, "13, 10.0, 40.0", 136,
+       {"effective unit weight of the soil layers above soil layer 2 (MassRock)", "line 52",
+        "model and depths of layer 2", "is 0", "greater than 0 in at least one of them"}},
+      // A sand layer under weightless layers has no overburden at its top: a
+      // p-y curve of zero there, as at the ground surface.
+      {"SandUnderWeightlessLayer", kCover, 1, "NELVOP9", -308, {}},
+      // Sand whose k runs to 0 at its bottom: there the initial line has no
+      // slope and never meets the parabola; the curve is p = 0.
+      {"SandSubgradeModulusToZeroAtTheBottom", kCover, 54, "57.6, 34.0, 0.0", -308, {}},
+      // Cemented silt at the ground surface: k z = 0, the line never reaches Pu.
+      {"CementedSiltAtTheGroundSurface", kSiltSurface, 1, "NELVOP9", 0, {}},
       // The runtime message file gets the text of an unrecognised stress-strain
       // option before the line block, as the report does.
       {"UnknownStressStrainOption", kUS, 32, "Use my own curve", 199,

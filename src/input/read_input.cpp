@@ -69,6 +69,8 @@ void Build_Thrust_List_After_End() {
 
 }  // namespace
 
+bool Is_Section_Keyword(std::string_view line) { return Find_Section(line) != nullptr; }
+
 void Write_Unrecognized_Line_Block(const std::string& line) {
   Write_Report_And_Messages({"", "", "***** Input Error No. 99 *****", "",
                              "The following line is unrecognized or is out-of-order", "", line, "", ""});

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/lgo.h"
+#include "input/read_input.h"
 #include "test_support.h"
 
 namespace nelvo::test {
@@ -32,39 +33,14 @@ struct Swept_Block {
 
 void PrintTo(const Swept_Block& b, std::ostream* os) { *os << b.keyword; }
 
-// The keyword lines of the input data file: each ends the block before it.
-const std::vector<std::string>& Keywords() {
-  static const std::vector<std::string> k = {"TITLE",
-                                             "OPTIONS",
-                                             "SECTIONS",
-                                             "AXIAL THRUST LOADS",
-                                             "SOIL LAYERS",
-                                             "TIP SHEAR",
-                                             "PILE BATTER AND SLOPE",
-                                             "GROUPEFF",
-                                             "GROUP EFFECT FACTORS",
-                                             "LRFD LOADS",
-                                             "LRFD FACTORS AND CASES",
-                                             "LOADING",
-                                             "SOIL MOVEMENTS",
-                                             "DEPTHS OF PRINTED P-Y CURVES",
-                                             "FOUNDATION STIFFNESS",
-                                             "PILE PUSHOVER ANALYSIS DATA",
-                                             "PILE BUCKLING ANALYSIS DATA",
-                                             "END"};
-  return k;
-}
-
 std::string Trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return "";
   return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
-bool Is_Keyword(const std::string& line) {
-  const std::string t = Trim(line);
-  return std::find(Keywords().begin(), Keywords().end(), t) != Keywords().end();
-}
+// A keyword line of the reader, or END: each ends the block before it.
+bool Is_Keyword(const std::string& line) { return Is_Section_Keyword(line) || Trim(line) == "END"; }
 
 // One number of an input: its line (from 0) and its place in the line.
 struct Token {
